@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A two-way table of coefficients and the interpolation the design code prescribes between its
+// nodes. Standard C++ only: the grid is plain constant data and `interpolate` is a pure function
+// of it, so both can be tested, fuzzed and benchmarked without a GUI.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace vornel {
+
+class CoefficientGrid
+{
+public:
+    // A view over constant data that outlives the grid. `values` is the table's flat source
+    // layout, grouped by second-axis node: value(i, j) is element j * firstAxis.size() + i.
+    // Each value is the tabulated coefficient times 1000, a whole number.
+    constexpr CoefficientGrid(std::span<const double> firstAxis, std::span<const double> secondAxis,
+                              std::span<const std::int16_t> values)
+        : m_first(firstAxis)
+        , m_second(secondAxis)
+        , m_values(values)
+    { }
+
+    // Builds a grid only from well-formed data (both axes non-empty and strictly ascending,
+    // exactly N1 * N2 values); anything else yields no grid.
+    [[nodiscard]] static constexpr std::optional<CoefficientGrid>
+    make(std::span<const double> firstAxis, std::span<const double> secondAxis,
+         std::span<const std::int16_t> values)
+    {
+        CoefficientGrid grid(firstAxis, secondAxis, values);
+        if (!grid.isWellFormed())
+            return std::nullopt;
+        return grid;
+    }
+
+    [[nodiscard]] constexpr bool isWellFormed() const
+    {
+        return isStrictlyAscending(m_first) && isStrictlyAscending(m_second) &&
+            m_values.size() == m_first.size() * m_second.size();
+    }
+
+    [[nodiscard]] constexpr std::span<const double> firstAxis() const { return m_first; }
+    [[nodiscard]] constexpr std::span<const double> secondAxis() const { return m_second; }
+    [[nodiscard]] constexpr std::span<const std::int16_t> values() const { return m_values; }
+
+    // The coefficient times 1000 at first-axis node i and second-axis node j.
+    [[nodiscard]] constexpr double value(std::size_t i, std::size_t j) const
+    {
+        return m_values[j * m_first.size() + i];
+    }
+
+    // The coefficient times 1000 at (x, y), unrounded: the node's value when both inputs sit
+    // exactly on nodes, linear along one axis when one of them does, bilinear otherwise (first
+    // along the first axis, then along the second). Node tests are exact, with no tolerance.
+    // An input outside its axis (or NaN) is refused: nothing is ever extrapolated.
+    [[nodiscard]] std::optional<double> interpolate(double x, double y) const;
+
+private:
+    static constexpr bool isStrictlyAscending(std::span<const double> axis)
+    {
+        if (axis.empty())
+            return false;
+        for (std::size_t k = 1; k < axis.size(); ++k) {
+            if (!(axis[k - 1] < axis[k]))
+                return false;
+        }
+        return true;
+    }
+
+    std::span<const double> m_first;
+    std::span<const double> m_second;
+    std::span<const std::int16_t> m_values;
+};
+
+} // namespace vornel

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+#include "numberformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace vornel {
+
+double roundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double below = std::floor(value);
+    const double fraction = value - below; // exact for every double with a fraction
+    if (fraction > 0.5)
+        return below + 1.0;
+    if (fraction < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+double roundToThousandths(double value)
+{
+    return roundHalfEven(value * 1000.0) / 1000.0;
+}
+
+std::optional<std::int16_t> toInt16HalfEven(double value)
+{
+    const double whole = roundHalfEven(value);
+    if (!(whole >= std::numeric_limits<std::int16_t>::min() &&
+          whole <= std::numeric_limits<std::int16_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+}
+
+std::optional<double> toSinglePrecision(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<double>(static_cast<float>(value));
+}
+
+std::string formatGeneral(double value, std::string_view decimalSeparator)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return "0";
+
+    // Fifteen significant digits, correctly rounded by the C library: "-d.dddddddddddddde+XX".
+    char buffer[40];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(length));
+    const bool negative = scientific.front() == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t ePos = scientific.find('e');
+
+    std::string digits;
+    for (std::size_t k = start; k < ePos; ++k) {
+        if (scientific[k] != '.')
+            digits.push_back(scientific[k]);
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int exponent = std::atoi(buffer + ePos + 1);
+
+    // Built by appending only: GCC 12 misreports string concatenations here (-Wrestrict).
+    std::string text;
+    if (negative)
+        text.push_back('-');
+    if (exponent < 0) {
+        text.push_back('0');
+        text.append(decimalSeparator);
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text.append(digits);
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            text.append(digits);
+            text.append(integerDigits - digits.size(), '0');
+        } else {
+            text.append(digits, 0, integerDigits);
+            text.append(decimalSeparator);
+            text.append(digits, integerDigits, std::string::npos);
+        }
+    }
+    return text;
+}
+
+std::optional<double> parseGeneral(std::string_view text, std::string_view decimalSeparator)
+{
+    // Only the given separator may stand between the digits.
+    if (decimalSeparator != "." && text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::string plain;
+    const auto pos =
+        decimalSeparator.empty() ? std::string_view::npos : text.find(decimalSeparator);
+    if (pos == std::string_view::npos) {
+        plain.assign(text);
+    } else {
+        plain.assign(text.substr(0, pos));
+        plain.push_back('.');
+        plain.append(text.substr(pos + decimalSeparator.size()));
+    }
+    double value = 0.0;
+    const char *first = plain.data();
+    const char *last = plain.data() + plain.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+    if (error != std::errc() || end != last || plain.empty())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace vornel

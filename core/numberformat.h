@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The number conversions the lookups are defined with: rounding half to even, the 16-bit whole
+// numbers of table 72, the single-precision inputs of tables 74 and 75, and the general number
+// form in which a coefficient is shown. The decimal separator is always a parameter: which one
+// the user reads and writes is the platform layer's business.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vornel {
+
+// Nearest whole number, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4),
+// independent of the floating-point environment's rounding mode.
+[[nodiscard]] double roundHalfEven(double value);
+
+// Rounds to three decimals as the report tables expect: scales by 1000, rounds half to even,
+// divides by 1000.
+[[nodiscard]] double roundToThousandths(double value);
+
+// The whole number nearest to `value`, halves to even (14.5 -> 14, 15.5 -> 16). No value outside
+// -32768..32767, and none for NaN or infinity.
+[[nodiscard]] std::optional<std::int16_t> toInt16HalfEven(double value);
+
+// `value` rounded to single precision and widened back. No value for a non-finite input or one
+// beyond the single-precision range.
+[[nodiscard]] std::optional<double> toSinglePrecision(double value);
+
+// The general number form: plain decimal notation (never an exponent), a zero before the
+// separator, at most 15 significant digits, no trailing zeros. 0.9775 -> "0,9775" with ",".
+// Empty for a non-finite value.
+[[nodiscard]] std::string formatGeneral(double value, std::string_view decimalSeparator);
+
+// Reads a text written by formatGeneral with the same separator back into a double.
+[[nodiscard]] std::optional<double> parseGeneral(std::string_view text,
+                                                 std::string_view decimalSeparator);
+
+} // namespace vornel

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#include "tables.h"
+
+#include "numberformat.h"
+
+#include <algorithm>
+
+namespace vornel {
+
+namespace {
+
+// Shape and monotonicity of the transcribed tables, checked by the compiler: a typo that breaks
+// an axis order, a count, or the fall of the values along either axis does not build.
+constexpr bool neverIncreases(const CoefficientGrid &grid, bool alongFirst, bool strictly)
+{
+    const auto n1 = grid.firstAxis().size();
+    const auto n2 = grid.secondAxis().size();
+    for (std::size_t i = 0; i < n1; ++i) {
+        for (std::size_t j = 0; j < n2; ++j) {
+            const bool hasNext = alongFirst ? i + 1 < n1 : j + 1 < n2;
+            if (!hasNext)
+                continue;
+            const double here = grid.value(i, j);
+            const double next = alongFirst ? grid.value(i + 1, j) : grid.value(i, j + 1);
+            if (strictly ? !(next < here) : !(next <= here))
+                return false;
+        }
+    }
+    return true;
+}
+
+static_assert(Table72Grid::mpa.isWellFormed() && Table72Grid::kgfPerCm2.isWellFormed());
+static_assert(Table74Grid.isWellFormed() && Table75Grid.isWellFormed());
+static_assert(Table72Grid::mpa.firstAxis().size() == 22 &&
+              Table72Grid::mpa.secondAxis().size() == 12);
+static_assert(Table74Grid.firstAxis().size() == 21 && Table74Grid.secondAxis().size() == 25);
+static_assert(Table75Grid.firstAxis().size() == 21 && Table75Grid.secondAxis().size() == 26);
+// Table 72: every column falls strictly with lambda, every row falls or stays level with Ry.
+static_assert(neverIncreases(Table72Grid::mpa, true, true));
+static_assert(neverIncreases(Table72Grid::mpa, false, false));
+static_assert(neverIncreases(Table74Grid, true, false) &&
+              neverIncreases(Table74Grid, false, false));
+static_assert(neverIncreases(Table75Grid, true, false) &&
+              neverIncreases(Table75Grid, false, false));
+static_assert(Table72Grid::mpa.value(0, 0) == 988 && Table72Grid::mpa.value(21, 11) == 57);
+static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 24) == 26);
+static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25);
+
+} // namespace
+
+std::optional<double> lookupPhi(int unitsCode, double lambda, double ry)
+{
+    const auto wholeLambda = toInt16HalfEven(lambda);
+    const auto wholeRy = toInt16HalfEven(ry);
+    if (!wholeLambda || !wholeRy)
+        return std::nullopt;
+    return Table72Grid::forUnits(unitsCode).interpolate(*wholeLambda, *wholeRy);
+}
+
+std::optional<double> lookupPhiE(double selector, double lambdaBar, double mef)
+{
+    const auto singleLambdaBar = toSinglePrecision(lambdaBar);
+    const auto singleMef = toSinglePrecision(mef);
+    if (!singleLambdaBar || !singleMef)
+        return std::nullopt;
+    if (selector == static_cast<int>(TableSelector::Table74))
+        return Table74Grid.interpolate(*singleLambdaBar, *singleMef);
+    if (selector == static_cast<int>(TableSelector::Table75))
+        return Table75Grid.interpolate(*singleLambdaBar, *singleMef);
+    return std::nullopt;
+}
+
+std::string shownCoefficient(double r, std::string_view decimalSeparator)
+{
+    const std::string written = formatGeneral(r / 1000.0, decimalSeparator);
+    const auto readBack = parseGeneral(written, decimalSeparator);
+    if (!readBack)
+        return written;
+    return formatGeneral(roundToThousandths(*readBack), decimalSeparator);
+}
+
+} // namespace vornel

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// Rounding and the general number form in which every coefficient reaches the screen.
+#include "core/numberformat.h"
+#include "core/tables.h"
+
+#include <QTest>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+using namespace vornel;
+
+class NumberFormatTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void toInt16HalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("14.5 rounds down to even 14") << 14.5 << true << 14;
+        QTest::newRow("15.5 rounds up to even 16") << 15.5 << true << 16;
+        QTest::newRow("16.5 rounds down to even 16") << 16.5 << true << 16;
+        QTest::newRow("220.4 rounds to 220") << 220.4 << true << 220;
+        QTest::newRow("just above a half rounds up") << std::nextafter(14.5, 15.0) << true << 15;
+        QTest::newRow("-2.5 rounds to -2") << -2.5 << true << -2;
+        QTest::newRow("32767 fits") << 32767.0 << true << 32767;
+        QTest::newRow("32767.4 fits") << 32767.4 << true << 32767;
+        QTest::newRow("32767.5 rounds out of range") << 32767.5 << false << 0;
+        QTest::newRow("-32768 fits") << -32768.0 << true << -32768;
+        QTest::newRow("-32768.5 rounds to even -32768") << -32768.5 << true << -32768;
+        QTest::newRow("-32769 is out of range") << -32769.0 << false << 0;
+        QTest::newRow("NaN does not fit") << std::numeric_limits<double>::quiet_NaN() << false << 0;
+        QTest::newRow("infinity does not fit")
+            << std::numeric_limits<double>::infinity() << false << 0;
+    }
+    void toInt16HalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, fits);
+        QFETCH(int, expected);
+        const auto whole = vornel::toInt16HalfEven(value);
+        QCOMPARE(whole.has_value(), fits);
+        if (fits)
+            QCOMPARE(int(*whole), expected);
+    }
+
+    // The rounding must not follow the floating-point environment: a library elsewhere in the
+    // process that switches the rounding mode must not move a shown digit.
+    void roundingIgnoresTheRoundingMode()
+    {
+        const int saved = std::fegetround();
+        std::fesetround(FE_UPWARD);
+        const double down = roundHalfEven(14.5);
+        std::fesetround(FE_DOWNWARD);
+        const double up = roundHalfEven(15.5);
+        std::fesetround(saved);
+        QCOMPARE(down, 14.0);
+        QCOMPARE(up, 16.0);
+    }
+
+    void formatGeneral_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("leading zero, comma") << 0.9775 << ","
+                                             << "0,9775";
+        QTest::newRow("leading zero, point") << 0.9775 << "."
+                                             << "0.9775";
+        QTest::newRow("no trailing zeros") << 0.8 << "."
+                                           << "0.8";
+        QTest::newRow("whole number has no separator") << 988.0 << ","
+                                                       << "988";
+        QTest::newRow("zero") << 0.0 << ","
+                              << "0";
+        QTest::newRow("negative") << -0.25 << ","
+                                  << "-0,25";
+        QTest::newRow("small stays plain") << 0.000057 << "."
+                                           << "0.000057";
+        QTest::newRow("large stays plain") << 1.5e20 << "."
+                                           << "150000000000000000000";
+        QTest::newRow("15 significant digits") << 0.1 + 0.2 << "."
+                                               << "0.3";
+        QTest::newRow("15 digits kept") << 0.123456789012345 << "."
+                                        << "0.123456789012345";
+        QTest::newRow("16th digit rounded") << 0.1234567890123456 << "."
+                                            << "0.123456789012346";
+        QTest::newRow("single-precision 0.1 widened") << double(0.1f) << "."
+                                                      << "0.100000001490116";
+        QTest::newRow("multi-byte separator") << 1.5 << "٫"
+                                              << "1٫5";
+    }
+    void formatGeneral()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(vornel::formatGeneral(value, separator.toStdString())),
+                 expected);
+    }
+
+    // Shown coefficients: r / 1000, fifteen digits, read back, three decimals half to even.
+    void shownCoefficient_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("comma");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("977.5 half up to even") << 977.5 << "0,978"
+                                               << "0.978";
+        QTest::newRow("802.5 half down to even") << 802.5 << "0,802"
+                                                 << "0.802";
+        QTest::newRow("634.5 half down to even") << 634.5 << "0,634"
+                                                 << "0.634";
+        QTest::newRow("27.5 half up to even") << 27.5 << "0,028"
+                                              << "0.028";
+        QTest::newRow("979.6 drops the trailing zero") << 979.6 << "0,98"
+                                                       << "0.98";
+        QTest::newRow("290") << 290.0 << "0,29"
+                             << "0.29";
+        QTest::newRow("800") << 800.0 << "0,8"
+                             << "0.8";
+        QTest::newRow("57") << 57.0 << "0,057"
+                            << "0.057";
+        QTest::newRow("427.25") << 427.25 << "0,427"
+                                << "0.427";
+        QTest::newRow("a hair under a tie stays under") << 634.4999999 << "0,634"
+                                                        << "0.634";
+        QTest::newRow("a hair over a tie goes over") << 634.5000001 << "0,635"
+                                                     << "0.635";
+        // 966.99999955 / 1000 written with fifteen digits is 0.96699999955: rounds to 0.967.
+        QTest::newRow("just under a node value") << 966.99999955 << "0,967"
+                                                 << "0.967";
+        QTest::newRow("999.6 rounds to a whole 1") << 999.6 << "1"
+                                                   << "1";
+    }
+    void shownCoefficient()
+    {
+        QFETCH(double, r);
+        QFETCH(QString, comma);
+        QFETCH(QString, point);
+        QCOMPARE(QString::fromStdString(vornel::shownCoefficient(r, ",")), comma);
+        QCOMPARE(QString::fromStdString(vornel::shownCoefficient(r, ".")), point);
+    }
+
+    void parseGeneralReadsBackWhatWasWritten_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("0.9775") << 0.9775;
+        QTest::newRow("0.1 in single precision") << double(0.1f);
+        QTest::newRow("0.000057") << 0.000057;
+        QTest::newRow("negative") << -12.25;
+    }
+    void parseGeneralReadsBackWhatWasWritten()
+    {
+        QFETCH(double, value);
+        for (const char *separator : {",", "."}) {
+            const auto text = vornel::formatGeneral(value, separator);
+            const auto back = vornel::parseGeneral(text, separator);
+            QVERIFY(back.has_value());
+            QCOMPARE(vornel::formatGeneral(*back, separator), text);
+        }
+    }
+
+    void parseGeneralRefusesOtherTexts()
+    {
+        QVERIFY(!vornel::parseGeneral("", ",").has_value());
+        QVERIFY(!vornel::parseGeneral("0.5", ",").has_value());
+        QVERIFY(!vornel::parseGeneral("1e5", ".").has_value());
+        QVERIFY(!vornel::parseGeneral("0,5x", ",").has_value());
+    }
+};
+
+QTEST_APPLESS_MAIN(NumberFormatTest)
+#include "tst_numberformat.moc"
