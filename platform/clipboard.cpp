@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace vornel::platform {
+
+void clearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace vornel::platform

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The system clipboard, plain text only.
+
+#include <QString>
+
+namespace vornel::platform {
+
+void clearClipboard();
+void setClipboardText(const QString &text);
+[[nodiscard]] QString clipboardText();
+
+} // namespace vornel::platform

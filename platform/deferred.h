@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Work that must happen after the running event handler has returned, as keystrokes queued to
+// the focused control would: selecting a field's text once the focus has settled, and closing a
+// window as Alt+F4 would.
+
+class QWidget;
+
+namespace vornel::platform {
+
+// After the running handler returns, selects the whole text of whichever control then holds the
+// focus (a line edit, or the text of an editable combo box), leaving the caret at its start: the
+// effect of End followed by Shift+Home.
+void selectFocusedTextLater();
+
+// Selects the whole text of `field` (a line edit or editable combo box) right away, caret at its
+// start.
+void selectWholeText(QWidget *field);
+
+// After the running handler returns, closes `window` as the window manager's close would: its
+// close event runs and may clean up.
+void closeWindowLater(QWidget *window);
+
+} // namespace vornel::platform

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "formbuilder.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <cmath>
+
+namespace vornel::platform {
+
+int twipsToPixels(int twips, const QWidget *reference)
+{
+    const int dpi = reference ? reference->logicalDpiY() : 96;
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+QSize twipsToSize(int width, int height, const QWidget *reference)
+{
+    return {twipsToPixels(width, reference), twipsToPixels(height, reference)};
+}
+
+QFont designFont()
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+namespace {
+
+QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
+    switch (spec.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(text, parent);
+    case ControlKind::Label:
+        return new QLabel(text, parent);
+    case ControlKind::TextField: {
+        auto *edit = new QLineEdit(parent);
+        edit->setText(text);
+        return edit;
+    }
+    case ControlKind::ComboBox: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(true);
+        return combo;
+    }
+    case ControlKind::Button:
+        return new QPushButton(text, parent);
+    case ControlKind::Line: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        return line;
+    }
+    case ControlKind::Picture:
+        return new QLabel(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlSpec> specs)
+{
+    QHash<QString, QWidget *> controls;
+    for (const ControlSpec &spec : specs) {
+        QWidget *parent = spec.parent ? controls.value(QString::fromLatin1(spec.parent)) : client;
+        Q_ASSERT(parent);
+        QWidget *control = createControl(spec, parent);
+        control->setObjectName(QString::fromLatin1(spec.name));
+        control->setFont(designFont());
+        control->setGeometry(twipsToPixels(spec.left, client), twipsToPixels(spec.top, client),
+                             twipsToPixels(spec.width, client), twipsToPixels(spec.height, client));
+        if (spec.toolTip) {
+            control->setToolTip(QString::fromUtf8(spec.toolTip));
+            control->setAccessibleName(control->toolTip());
+        }
+        controls.insert(control->objectName(), control);
+    }
+    return controls;
+}
+
+} // namespace vornel::platform

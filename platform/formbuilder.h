@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Windows laid out as a table of controls. Each window lists its controls once (name, kind,
+// parent, place in twips, text, tool tip) and is built from that list, so the layout reads like
+// the design it comes from. Twips (1/1440 inch) are converted through the screen's logical DPI:
+// 15 twips to a pixel at 96 dpi, and Qt's scale factor keeps the proportions at any other.
+
+#include <QFont>
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace vornel::platform {
+
+enum class ControlKind {
+    Frame, // a titled group box; its children are placed relative to it
+    Label,
+    TextField, // single-line text field
+    ComboBox, // drop-down list with an editable text
+    Button,
+    Line, // a horizontal rule drawn along its top edge
+    Picture,
+};
+
+struct ControlSpec
+{
+    const char *name; // objectName, and the key in the built controls
+    ControlKind kind;
+    const char *parent; // a Frame's name, or nullptr for the window's client area
+    int left, top, width, height; // twips, relative to the parent
+    const char *text = nullptr; // UTF-8 caption or text
+    const char *toolTip = nullptr; // UTF-8; also the control's accessible name
+};
+
+// Pixels for a length in twips on the screen of `reference` (its logical DPI).
+[[nodiscard]] int twipsToPixels(int twips, const QWidget *reference);
+[[nodiscard]] QSize twipsToSize(int width, int height, const QWidget *reference);
+
+// The font the original windows use: Times New Roman, 9.75 points (fontconfig maps it to the
+// metric-compatible Liberation Serif).
+[[nodiscard]] QFont designFont();
+
+// Creates every control of `specs` inside `client`, in order (tab order follows it), and returns
+// them by name. A Frame must come before its children.
+QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlSpec> specs);
+
+} // namespace vornel::platform

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "standardmenus.h"
+
+#include "platform/deferred.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vornel {
+
+namespace {
+QAction *addItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+void addSeparator(QMenu *menu, const char *name)
+{
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+} // namespace
+
+StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
+{
+    StandardMenus menus;
+    QMenuBar *bar = window->menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    if (withNew == WithNewCommand::Yes) {
+        menus.fileNew = addItem(file, "mnuFileNew", QStringLiteral("Новый"),
+                                QKeySequence(Qt::CTRL | Qt::Key_N));
+        addSeparator(file, "determ1");
+    }
+    menus.fileExit =
+        addItem(file, "mnuFileExit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu *help = bar->addMenu(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    menus.helpText =
+        addItem(help, "mnuHelpText", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1));
+    addSeparator(help, "determ2");
+    menus.helpAbout = addItem(help, "mnuHelpAbout", QStringLiteral("О программе"), QKeySequence());
+
+    QObject::connect(menus.fileExit, &QAction::triggered, window,
+                     [window] { platform::closeWindowLater(window); });
+    return menus;
+}
+
+} // namespace vornel

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The menus the main window and both calculators share: "Файл" with (in the calculators)
+// "Новый" Ctrl+N, and "Выход" Ctrl+Q; "?" with "Помощь" F1 and "О программе". Exit closes the
+// window after the menu's handler has returned, exactly as the window manager's close would.
+
+class QAction;
+class QMainWindow;
+
+namespace vornel {
+
+struct StandardMenus
+{
+    QAction *fileNew = nullptr; // mnuFileNew; null when the window has no New command
+    QAction *fileExit = nullptr; // mnuFileExit
+    QAction *helpText = nullptr; // mnuHelpText
+    QAction *helpAbout = nullptr; // mnuHelpAbout
+};
+
+enum class WithNewCommand { No, Yes };
+
+StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew);
+
+} // namespace vornel
