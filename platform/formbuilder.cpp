@@ -32,10 +32,10 @@ QFont designFont()
 
 namespace {
 
-QWidget *createControl(const ControlSpec &spec, QWidget *parent)
+QWidget *createControl(const ControlSpec &entry, QWidget *parent)
 {
-    const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
-    switch (spec.kind) {
+    const QString text = entry.text ? QString::fromUtf8(entry.text) : QString();
+    switch (entry.kind) {
     case ControlKind::Frame:
         return new QGroupBox(text, parent);
     case ControlKind::Label:
@@ -69,16 +69,17 @@ QWidget *createControl(const ControlSpec &spec, QWidget *parent)
 QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlSpec> specs)
 {
     QHash<QString, QWidget *> controls;
-    for (const ControlSpec &spec : specs) {
-        QWidget *parent = spec.parent ? controls.value(QString::fromLatin1(spec.parent)) : client;
+    for (const ControlSpec &entry : specs) {
+        QWidget *parent = entry.parent ? controls.value(QString::fromLatin1(entry.parent)) : client;
         Q_ASSERT(parent);
-        QWidget *control = createControl(spec, parent);
-        control->setObjectName(QString::fromLatin1(spec.name));
+        QWidget *control = createControl(entry, parent);
+        control->setObjectName(QString::fromLatin1(entry.name));
         control->setFont(designFont());
-        control->setGeometry(twipsToPixels(spec.left, client), twipsToPixels(spec.top, client),
-                             twipsToPixels(spec.width, client), twipsToPixels(spec.height, client));
-        if (spec.toolTip) {
-            control->setToolTip(QString::fromUtf8(spec.toolTip));
+        control->setGeometry(twipsToPixels(entry.left, client), twipsToPixels(entry.top, client),
+                             twipsToPixels(entry.width, client),
+                             twipsToPixels(entry.height, client));
+        if (entry.toolTip) {
+            control->setToolTip(QString::fromUtf8(entry.toolTip));
             control->setAccessibleName(control->toolTip());
         }
         controls.insert(control->objectName(), control);
