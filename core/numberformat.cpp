@@ -51,6 +51,8 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
         return "0";
 
     // Fifteen significant digits, correctly rounded by the C library: "-d.dddddddddddddde+XX".
+    // The C library writes its own locale's decimal point (a comma once the program has taken
+    // the user's locale), so only the digits are kept.
     char buffer[40];
     const int length = std::snprintf(buffer, sizeof buffer, "%.14e", value);
     const std::string_view scientific(buffer, static_cast<std::size_t>(length));
@@ -60,7 +62,7 @@ std::string formatGeneral(double value, std::string_view decimalSeparator)
 
     std::string digits;
     for (std::size_t k = start; k < ePos; ++k) {
-        if (scientific[k] != '.')
+        if (scientific[k] >= '0' && scientific[k] <= '9')
             digits.push_back(scientific[k]);
     }
     while (digits.size() > 1 && digits.back() == '0')
