@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+// How long a lookup takes: `interpolate` on each grid, with inputs spread over the whole grid in
+// each of its four cases, and the whole path of one calculation from the two typed texts to the
+// shown coefficient (reading both texts in the user's format, the range checks, the lookup and
+// the shown text), in a comma locale as on an engineer's Russian desktop.
+//
+// Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
+// is timed over all its lengths, not on one lucky input.
+
+#include "core/tables.h"
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace vornel;
+
+namespace {
+
+struct Point
+{
+    double x;
+    double y;
+};
+
+// Which of the four cases of `interpolate` the inputs fall in.
+enum class Spread { Nodes, AlongFirstAxis, AlongSecondAxis, Bilinear };
+
+constexpr std::array spreads {Spread::Nodes, Spread::AlongFirstAxis, Spread::AlongSecondAxis,
+                              Spread::Bilinear};
+
+const char *spreadName(Spread spread)
+{
+    switch (spread) {
+    case Spread::Nodes:
+        return "nodes";
+    case Spread::AlongFirstAxis:
+        return "along_first_axis";
+    case Spread::AlongSecondAxis:
+        return "along_second_axis";
+    case Spread::Bilinear:
+        return "bilinear";
+    }
+    return "";
+}
+
+// Every node of an axis, or points strictly between each pair of neighbouring nodes.
+std::vector<double> axisInputs(std::span<const double> axis, bool onNodes)
+{
+    if (onNodes)
+        return {axis.begin(), axis.end()};
+    std::vector<double> inputs;
+    for (std::size_t k = 1; k < axis.size(); ++k) {
+        for (const double fraction : {0.25, 0.5, 0.8})
+            inputs.push_back(axis[k - 1] + (axis[k] - axis[k - 1]) * fraction);
+    }
+    return inputs;
+}
+
+// The inputs of one case over the whole grid, in a fixed shuffled order.
+std::vector<Point> gridInputs(const CoefficientGrid &grid, Spread spread)
+{
+    // Along the first axis means the second input sits on a node and the first does not.
+    const bool firstOnNode = spread == Spread::Nodes || spread == Spread::AlongSecondAxis;
+    const bool secondOnNode = spread == Spread::Nodes || spread == Spread::AlongFirstAxis;
+    std::vector<Point> points;
+    for (const double x : axisInputs(grid.firstAxis(), firstOnNode)) {
+        for (const double y : axisInputs(grid.secondAxis(), secondOnNode))
+            points.push_back({x, y});
+    }
+    std::mt19937 random(72);
+    std::shuffle(points.begin(), points.end(), random);
+    return points;
+}
+
+[[noreturn]] void fail(const std::string &what)
+{
+    std::fprintf(stderr, "benchmark set-up failed: %s\n", what.c_str());
+    std::abort();
+}
+
+void benchInterpolate(benchmark::State &state, const CoefficientGrid *grid, Spread spread)
+{
+    const std::vector<Point> points = gridInputs(*grid, spread);
+    for (const Point &p : points) {
+        if (!grid->interpolate(p.x, p.y))
+            fail(std::string("no value inside the grid, case ") + spreadName(spread));
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const Point &p = points[k];
+        benchmark::DoNotOptimize(grid->interpolate(p.x, p.y));
+        if (++k == points.size())
+            k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["inputs"] = static_cast<double>(points.size());
+}
+
+// The calculators: which table, and how its inputs are checked and looked up.
+struct Calculator
+{
+    const char *name;
+    const CoefficientGrid *grid;
+    InputRange firstRange;
+    InputRange secondRange;
+    double code; // units code for table 72, table selector for tables 74 and 75
+    bool eccentric;
+};
+
+const std::array calculators {
+    Calculator {"table72_mpa", &Table72Grid::mpa, slendernessRange, resistanceRangeMpa,
+                static_cast<double>(UnitsCode::Mpa), false},
+    Calculator {"table72_kgf", &Table72Grid::kgfPerCm2, slendernessRange, resistanceRangeKgf,
+                static_cast<double>(UnitsCode::KgfPerCm2), false},
+    Calculator {"table74", &Table74Grid, conditionalSlendernessRange, eccentricityRange,
+                static_cast<double>(TableSelector::Table74), true},
+    Calculator {"table75", &Table75Grid, conditionalSlendernessRange, eccentricityRange,
+                static_cast<double>(TableSelector::Table75), true},
+};
+
+// One calculation from the two field texts to the text shown in the result field; no value
+// where a window would refuse the inputs.
+std::optional<QString> shownText(const Calculator &calc, const QString &first,
+                                 const QString &second)
+{
+    const auto x = platform::parseLocaleNumber(first);
+    const auto y = platform::parseLocaleNumber(second);
+    if (!x || !y || !calc.firstRange.contains(*x) || !calc.secondRange.contains(*y))
+        return std::nullopt;
+    const auto r = calc.eccentric ? lookupPhiE(calc.code, *x, *y)
+                                  : lookupPhi(static_cast<int>(calc.code), *x, *y);
+    if (!r)
+        return std::nullopt;
+    return platform::formatShownCoefficient(*r);
+}
+
+struct TextInput
+{
+    QString first;
+    QString second;
+};
+
+// The inputs of all four cases, written as the user would type them in the current locale.
+std::vector<TextInput> textInputs(const Calculator &calc)
+{
+    std::vector<TextInput> texts;
+    for (const Spread spread : spreads) {
+        for (const Point &p : gridInputs(*calc.grid, spread))
+            texts.push_back(
+                {platform::formatGeneralNumber(p.x), platform::formatGeneralNumber(p.y)});
+    }
+    std::mt19937 random(74);
+    std::shuffle(texts.begin(), texts.end(), random);
+    return texts;
+}
+
+void benchTextPath(benchmark::State &state, const Calculator *calc)
+{
+    const std::vector<TextInput> texts = textInputs(*calc);
+    for (const TextInput &t : texts) {
+        if (!shownText(*calc, t.first, t.second))
+            fail(std::string("no shown text for ") + calc->name + " at " + t.first.toStdString() +
+                 "; " + t.second.toStdString());
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const TextInput &t = texts[k];
+        benchmark::DoNotOptimize(shownText(*calc, t.first, t.second));
+        if (++k == texts.size())
+            k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["inputs"] = static_cast<double>(texts.size());
+}
+
+// The two platform steps of the path on their own: reading one field, writing one result.
+void benchParseOneText(benchmark::State &state)
+{
+    std::vector<QString> texts;
+    for (const TextInput &t : textInputs(calculators[2])) {
+        texts.push_back(t.first);
+        texts.push_back(t.second);
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::parseLocaleNumber(texts[k]));
+        if (++k == texts.size())
+            k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void benchShowOneCoefficient(benchmark::State &state)
+{
+    std::vector<double> results;
+    for (const Spread spread : spreads) {
+        for (const Point &p : gridInputs(Table74Grid, spread))
+            results.push_back(*Table74Grid.interpolate(p.x, p.y));
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::formatShownCoefficient(results[k]));
+        if (++k == results.size())
+            k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // QLocale needs no application object; the comma locale is the one the engineers use.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+
+    for (const Calculator &calc : calculators) {
+        for (const Spread spread : spreads) {
+            const std::string name =
+                std::string("interpolate/") + calc.name + "/" + spreadName(spread);
+            benchmark::RegisterBenchmark(name.c_str(), benchInterpolate, calc.grid, spread);
+        }
+    }
+    for (const Calculator &calc : calculators) {
+        const std::string name = std::string("text_to_shown_text/") + calc.name;
+        benchmark::RegisterBenchmark(name.c_str(), benchTextPath, &calc);
+    }
+    benchmark::RegisterBenchmark("step/parseLocaleNumber", benchParseOneText);
+    benchmark::RegisterBenchmark("step/formatShownCoefficient", benchShowOneCoefficient);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
