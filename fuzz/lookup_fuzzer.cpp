@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer target: arbitrary bytes as one calculation of either calculator, from the field texts
+// through the range checks, the lookup and the shown text. It aborts (and libFuzzer keeps the
+// input) on any of these:
+//  - a shown text that is not plain decimal with at most three decimals and no trailing zeros,
+//    or that does not read back as a number in the same locale;
+//  - a value outside the range of the table's values, or outside the four values around the
+//    looked-up point (neither linear nor bilinear interpolation can leave that box), or a shown
+//    text more than half a thousandth away from the value it shows;
+//  - a lookup that gives a value for numbers outside its table or refuses numbers inside it
+//    (both judged after the lookup's own conversion: whole numbers for table 72, single
+//    precision for tables 74 and 75);
+//  - inputs that pass the windows' range checks but get no value;
+//  - and, through the sanitizers, any crash or undefined behaviour.
+//
+// Layout of an input. Byte 0 chooses: bit 0 the calculator (0: table 72, 1: tables 74/75),
+// bits 1-3 the user's locale (see `locales`), bit 7 the raw mode. In text mode the rest is split
+// at the first two line feeds into three fields: the units text ("МПа", "кгс/см2") or the table
+// selector text ("1", "2"), then the first and the second input as typed. In raw mode the rest
+// holds a 4-byte units code or 8-byte selector, then the two inputs as 8-byte doubles, which
+// reach the lookups and `interpolate` directly (NaN, infinities, huge and tiny values), and also
+// the number forms of the display (rounding, the general form, the shown text).
+//
+// VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
+// covers accepted as well as refused calculations.
+
+#include "core/numberformat.h"
+#include "core/tables.h"
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+
+using namespace vornel;
+
+namespace {
+
+// Comma, point and non-ASCII decimal separators, with blank, narrow-blank, point, comma,
+// apostrophe and Arabic group separators.
+const std::array locales {
+    QLocale(QLocale::Russian, QLocale::Russia),
+    QLocale(QLocale::English, QLocale::UnitedStates),
+    QLocale(QLocale::German, QLocale::Germany),
+    QLocale::c(),
+    QLocale(QLocale::Arabic, QLocale::Egypt),
+    QLocale(QLocale::Persian, QLocale::Iran),
+    QLocale(QLocale::German, QLocale::Switzerland),
+    QLocale(QLocale::French, QLocale::France),
+};
+
+// What the current input did so far, printed when a check fails.
+struct Trace
+{
+    const char *table = "";
+    QString locale;
+    QString fields[3];
+    double code = 0;
+    double x = 0;
+    double y = 0;
+    std::optional<double> result;
+    QString shown;
+};
+Trace trace;
+
+[[noreturn]] void fault(const char *what)
+{
+    std::fprintf(stderr,
+                 "\n=== lookup fault: %s\n  table %s, locale %s\n  fields [%s] [%s] [%s]\n"
+                 "  code %.17g, inputs %.17g ; %.17g\n  result %s, shown [%s]\n",
+                 what, trace.table, qPrintable(trace.locale), qPrintable(trace.fields[0]),
+                 qPrintable(trace.fields[1]), qPrintable(trace.fields[2]), trace.code, trace.x,
+                 trace.y, trace.result ? std::to_string(*trace.result).c_str() : "none",
+                 qPrintable(trace.shown));
+    std::abort();
+}
+
+void require(bool ok, const char *what)
+{
+    if (!ok)
+        fault(what);
+}
+
+// Outcome counters for VORNEL_FUZZ_STATS.
+struct Stats
+{
+    long inputs = 0;
+    long notNumbers = 0;
+    long windowAccepted = 0;
+    long windowRefused = 0;
+    long refusedButLookedUp = 0; // refused by the window, inside the table after conversion
+    long shown = 0;
+    ~Stats()
+    {
+        if (std::getenv("VORNEL_FUZZ_STATS"))
+            std::fprintf(stderr,
+                         "inputs %ld: not numbers %ld, accepted by the window %ld, refused %ld "
+                         "(of which inside the table after conversion %ld), shown values %ld\n",
+                         inputs, notNumbers, windowAccepted, windowRefused, refusedButLookedUp,
+                         shown);
+    }
+};
+Stats stats;
+
+bool withinAxis(std::span<const double> axis, double t)
+{
+    return t >= axis.front() && t <= axis.back();
+}
+
+// The two nodes that bracket t (the same node twice when t is one), found by binary search.
+std::pair<std::size_t, std::size_t> bracket(std::span<const double> axis, double t)
+{
+    const auto hi =
+        static_cast<std::size_t>(std::lower_bound(axis.begin(), axis.end(), t) - axis.begin());
+    return {axis[hi] == t ? hi : hi - 1, hi};
+}
+
+// A shown coefficient: "0", or "0", the separator and one to three digits, the last not zero.
+bool isPlainShownText(const QString &text, const QString &separator)
+{
+    if (!text.startsWith(u'0'))
+        return false;
+    if (text.size() == 1)
+        return true;
+    if (text.mid(1, separator.size()) != separator)
+        return false;
+    const QString decimals = text.mid(1 + separator.size());
+    if (decimals.isEmpty() || decimals.size() > 3 || decimals.back() == u'0')
+        return false;
+    return std::all_of(decimals.begin(), decimals.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Checks a lookup's answer at the point (x, y) of `grid`, where x and y are the inputs as the
+// lookup converted them: a value exactly when the point lies inside the grid, and that value
+// within the table and within the box of its four neighbouring nodes, shown correctly.
+void checkResult(const CoefficientGrid &grid, double x, double y, const std::optional<double> &r)
+{
+    trace.result = r;
+    const bool inside = withinAxis(grid.firstAxis(), x) && withinAxis(grid.secondAxis(), y);
+    require(r.has_value() == inside,
+            inside ? "no value inside the table" : "a value outside the table");
+    if (!r)
+        return;
+    require(std::isfinite(*r), "a value that is not finite");
+
+    const auto [allMin, allMax] = std::minmax_element(grid.values().begin(), grid.values().end());
+    require(*r >= *allMin && *r <= *allMax, "a value outside the table's range of values");
+
+    const auto [i0, i1] = bracket(grid.firstAxis(), x);
+    const auto [j0, j1] = bracket(grid.secondAxis(), y);
+    const std::array corners {grid.value(i0, j0), grid.value(i1, j0), grid.value(i0, j1),
+                              grid.value(i1, j1)};
+    const auto [boxMin, boxMax] = std::minmax_element(corners.begin(), corners.end());
+    require(*r >= *boxMin && *r <= *boxMax, "a value outside the four surrounding nodes");
+
+    const QString shown = platform::formatShownCoefficient(*r);
+    trace.shown = shown;
+    ++stats.shown;
+    require(isPlainShownText(shown, QLocale().decimalPoint()),
+            "a shown text that is not plain decimal with at most three decimals");
+    const auto readBack = platform::parseLocaleNumber(shown);
+    require(readBack.has_value(), "a shown text that does not read back as a number");
+    require(*readBack >= *allMin / 1000.0 && *readBack <= *allMax / 1000.0,
+            "a shown value outside the table's range of values");
+    require(*readBack >= *boxMin / 1000.0 && *readBack <= *boxMax / 1000.0,
+            "a shown value outside the four surrounding nodes");
+    require(std::fabs(*readBack * 1000.0 - *r) <= 0.5 + 1e-9,
+            "a shown value more than half a thousandth away from the value");
+}
+
+// Table 72 converts its inputs to whole numbers, halves to even; out of the 16-bit range there is
+// no number (NaN here, which no axis contains). std::nearbyint rounds to even in the default
+// rounding mode.
+double asWholeNumber(double v)
+{
+    const double whole = std::nearbyint(v);
+    return whole >= -32768 && whole <= 32767 ? whole : std::nan("");
+}
+
+// Tables 74 and 75 convert their inputs to single precision.
+double asSinglePrecision(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 1e30)
+        return std::nan("");
+    return static_cast<float>(v);
+}
+
+// One calculation of the table 72 window: `units` as the window derived it from its units text
+// (none when the text is neither "МПа" nor "кгс/см2"), the two fields read as numbers.
+void calculatePhi(std::optional<int> units, double lambda, double ry)
+{
+    trace.x = lambda;
+    trace.y = ry;
+    const double wholeLambda = asWholeNumber(lambda);
+    const double wholeRy = asWholeNumber(ry);
+
+    // The lookup on its own, for every units code: 2 is MPa, every other code kgf/cm2.
+    const std::optional<double> kgf = lookupPhi(1, lambda, ry);
+    for (const int code : {1, 2, 0, 3, -1}) {
+        trace.code = code;
+        trace.table = code == 2 ? "72 (MPa)" : "72 (kgf/cm2)";
+        const std::optional<double> r = lookupPhi(code, lambda, ry);
+        checkResult(Table72Grid::forUnits(code), wholeLambda, wholeRy, r);
+        if (code != 2)
+            require(r == kgf, "a units code other than 2 that does not act as kgf/cm2");
+    }
+
+    // The window's range checks; a lookup for inputs they accept must give a value.
+    const bool accepted = units && slendernessRange.contains(lambda) &&
+        (*units == static_cast<int>(UnitsCode::Mpa) ? resistanceRangeMpa : resistanceRangeKgf)
+            .contains(ry);
+    if (!accepted) {
+        ++stats.windowRefused;
+        if (units && lookupPhi(*units, lambda, ry))
+            ++stats.refusedButLookedUp;
+        return;
+    }
+    ++stats.windowAccepted;
+    trace.code = *units;
+    require(lookupPhi(*units, lambda, ry).has_value(), "no value for inputs the window accepts");
+}
+
+// One calculation of the tables 74/75 window with the selector as a number (NaN when its text
+// is not one).
+void calculatePhiE(double selector, double lambdaBar, double mef)
+{
+    trace.code = selector;
+    trace.x = lambdaBar;
+    trace.y = mef;
+    const double singleLambdaBar = asSinglePrecision(lambdaBar);
+    const double singleMef = asSinglePrecision(mef);
+
+    const std::optional<double> r = lookupPhiE(selector, lambdaBar, mef);
+    if (selector == 1 || selector == 2) {
+        trace.table = selector == 1 ? "74" : "75";
+        checkResult(selector == 1 ? Table74Grid : Table75Grid, singleLambdaBar, singleMef, r);
+    } else {
+        trace.table = "none (selector neither 1 nor 2)";
+        trace.result = r;
+        require(!r, "a value for a selector other than 1 and 2");
+    }
+    // Both tables on their own, whatever the selector.
+    for (const int table : {1, 2}) {
+        trace.code = table;
+        trace.table = table == 1 ? "74" : "75";
+        checkResult(table == 1 ? Table74Grid : Table75Grid, singleLambdaBar, singleMef,
+                    lookupPhiE(table, lambdaBar, mef));
+    }
+    trace.code = selector;
+
+    const bool accepted =
+        conditionalSlendernessRange.contains(lambdaBar) && eccentricityRange.contains(mef);
+    if (!accepted) {
+        ++stats.windowRefused;
+        if (r)
+            ++stats.refusedButLookedUp;
+        return;
+    }
+    ++stats.windowAccepted;
+    if (selector == 1 || selector == 2)
+        require(r.has_value(), "no value for inputs the window accepts");
+}
+
+// `interpolate` itself, on every grid, with inputs that no conversion has touched.
+void interpolateEverywhere(double x, double y)
+{
+    const std::array<std::pair<const char *, const CoefficientGrid *>, 4> grids {{
+        {"72 (MPa), interpolate", &Table72Grid::mpa},
+        {"72 (kgf/cm2), interpolate", &Table72Grid::kgfPerCm2},
+        {"74, interpolate", &Table74Grid},
+        {"75, interpolate", &Table75Grid},
+    }};
+    for (const auto &[name, grid] : grids) {
+        trace.table = name;
+        checkResult(*grid, x, y, grid->interpolate(x, y));
+    }
+}
+
+// The number forms of the display on any number, not only on coefficients: rounding half to
+// even agrees with the FPU's own rounding to nearest-even, the general form is plain decimal and
+// reads back to within its 15 significant digits, and a shown coefficient is at most half a
+// thousandth away from the value it shows.
+void checkNumberForms(double v)
+{
+    trace.table = "number forms";
+    trace.x = v;
+    // Beyond 1e308 the 15 digits of the general form can round up past the largest double
+    // ("179769313486232" followed by zeros), which no reader takes back.
+    if (!(std::fabs(v) < 1e308))
+        return;
+    const double rounded = roundHalfEven(v);
+    require(rounded == std::nearbyint(v), "rounding half to even differs from nearbyint");
+    for (const char *separator : {",", "."}) {
+        const std::string text = formatGeneral(v, separator);
+        trace.shown = QString::fromStdString(text);
+        require(text.find_first_of("eE") == std::string::npos, "an exponent in the general form");
+        const auto digits = text.find_first_not_of('-');
+        require(digits != std::string::npos && text[digits] != separator[0],
+                "no digit before the separator in the general form");
+        const auto readBack = parseGeneral(text, separator);
+        require(readBack.has_value(), "the general form does not read back");
+        require(std::fabs(*readBack - v) <= std::fabs(v) * 1e-14 + 1e-300,
+                "the general form reads back as another number");
+        if (std::fabs(v) < 1e12) {
+            const QString shown = QString::fromStdString(shownCoefficient(v, separator));
+            trace.shown = shown;
+            const bool negative = shown.startsWith(u'-');
+            const QString magnitude = negative ? shown.mid(1) : shown;
+            const auto dot = magnitude.indexOf(QLatin1String(separator));
+            const QString decimals = dot < 0 ? QString() : magnitude.mid(dot + 1);
+            require(!magnitude.isEmpty() && decimals.size() <= 3 &&
+                        (dot < 0 || (!decimals.isEmpty() && decimals.back() != u'0')),
+                    "a shown text with more than three decimals or a trailing zero");
+            const auto shownValue = parseGeneral(shown.toStdString(), separator);
+            require(shownValue && std::fabs(*shownValue * 1000.0 - v) <= 0.5 + std::fabs(v) * 1e-12,
+                    "a shown text more than half a thousandth away from its value");
+        }
+    }
+}
+
+template<typename T>
+T readRaw(std::span<const std::uint8_t> &bytes)
+{
+    T value {};
+    const std::size_t n = std::min(sizeof value, bytes.size());
+    std::memcpy(&value, bytes.data(), n);
+    bytes = bytes.subspan(n);
+    return value;
+}
+
+void runRaw(bool eccentric, std::span<const std::uint8_t> bytes)
+{
+    if (eccentric) {
+        const auto selector = readRaw<double>(bytes);
+        const auto lambdaBar = readRaw<double>(bytes);
+        const auto mef = readRaw<double>(bytes);
+        calculatePhiE(selector, lambdaBar, mef);
+        interpolateEverywhere(lambdaBar, mef);
+        checkNumberForms(lambdaBar);
+        checkNumberForms(mef);
+    } else {
+        const auto code = readRaw<std::int32_t>(bytes);
+        const auto lambda = readRaw<double>(bytes);
+        const auto ry = readRaw<double>(bytes);
+        trace.code = code;
+        trace.table = "72 (raw units code)";
+        checkResult(Table72Grid::forUnits(code), asWholeNumber(lambda), asWholeNumber(ry),
+                    lookupPhi(code, lambda, ry));
+        // The window knows only the codes 1 and 2; any other code is an unrecognised unit.
+        std::optional<int> units;
+        if (code == static_cast<int>(UnitsCode::Mpa) ||
+            code == static_cast<int>(UnitsCode::KgfPerCm2))
+            units = code;
+        calculatePhi(units, lambda, ry);
+        interpolateEverywhere(lambda, ry);
+        checkNumberForms(lambda);
+        checkNumberForms(ry);
+    }
+}
+
+void runText(bool eccentric, std::span<const std::uint8_t> bytes)
+{
+    // Three fields: up to the first line feed, up to the second, and the rest.
+    const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    std::string_view field[3];
+    std::string_view rest = text;
+    for (int k = 0; k < 2; ++k) {
+        const auto end = rest.find('\n');
+        field[k] = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    field[2] = rest;
+    for (int k = 0; k < 3; ++k)
+        trace.fields[k] =
+            QString::fromUtf8(field[k].data(), static_cast<qsizetype>(field[k].size()));
+
+    const auto first = platform::parseLocaleNumber(trace.fields[1]);
+    const auto second = platform::parseLocaleNumber(trace.fields[2]);
+    if (!first || !second) {
+        ++stats.notNumbers; // no number, no range check: the window refuses such fields
+        return;
+    }
+    if (eccentric) {
+        const auto selector = platform::parseLocaleNumber(trace.fields[0]);
+        calculatePhiE(selector.value_or(std::nan("")), *first, *second);
+    } else {
+        std::optional<int> units;
+        if (trace.fields[0] == u"МПа")
+            units = static_cast<int>(UnitsCode::Mpa);
+        else if (trace.fields[0] == u"кгс/см2")
+            units = static_cast<int>(UnitsCode::KgfPerCm2);
+        calculatePhi(units, *first, *second);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    ++stats.inputs;
+    trace = Trace();
+    const std::uint8_t header = data[0];
+    const bool eccentric = (header & 1) != 0;
+    const QLocale &locale = locales[(header >> 1) & 7];
+    QLocale::setDefault(locale);
+    trace.locale = locale.name();
+
+    const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+    if (header & 0x80)
+        runRaw(eccentric, bytes);
+    else
+        runText(eccentric, bytes);
+    return 0;
+}
