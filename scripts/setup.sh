@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Shared by scripts/run and scripts/test: installs what is missing from scripts/packages.txt,
-# then configures and builds into a build folder. Source it; it defines vornel_setup.
+# Shared by scripts/run, scripts/test and scripts/screenshots: installs what is missing from
+# scripts/packages.txt, generates the locales the desktop tests run under, and configures and
+# builds into a build folder. Source it.
 set -euo pipefail
 
 VORNEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Runs a command as root: directly when we are root, else through sudo.
+vornel_as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
 
 vornel_missing_packages() {
     local pkg missing=()
@@ -25,10 +35,45 @@ vornel_install_packages() {
     mapfile -t missing < <(vornel_missing_packages "$@" | sed '/^$/d')
     [[ ${#missing[@]} -eq 0 ]] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    vornel_as_root apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive vornel_as_root apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# True when LOCALE (for example ru_RU.UTF-8) is generated; `locale -a` spells it ru_RU.utf8.
+vornel_has_locale() {
+    local want
+    want=$(tr '[:upper:]' '[:lower:]' <<<"${1/UTF-8/utf8}")
+    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx -- "$want"
+}
+
+# vornel_ensure_locales LOCALE...: generates the UTF-8 locales that are missing. Qt needs them
+# to write Cyrillic window titles that other X clients can read, and the desktop tests run in
+# a Russian (decimal comma) and an English (decimal point) locale.
+vornel_ensure_locales() {
+    local loc missing=()
+    for loc in "$@"; do
+        vornel_has_locale "$loc" || missing+=("$loc")
+    done
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    echo "Generating locales: ${missing[*]}"
+    if [[ -f /etc/locale.gen ]]; then
+        # Debian: locale-gen builds whatever /etc/locale.gen lists, so list them there.
+        for loc in "${missing[@]}"; do
+            if grep -Eq "^[#[:space:]]*${loc//./\\.} UTF-8" /etc/locale.gen; then
+                vornel_as_root sed -i -E "s/^[#[:space:]]*(${loc//./\\.} UTF-8)/\\1/" /etc/locale.gen
+            else
+                echo "$loc UTF-8" | vornel_as_root tee -a /etc/locale.gen >/dev/null
+            fi
+        done
+        vornel_as_root locale-gen >/dev/null
+    else
+        # Ubuntu keeps no list and takes the names.
+        vornel_as_root locale-gen "${missing[@]}" >/dev/null
+    fi
+    for loc in "${missing[@]}"; do
+        vornel_has_locale "$loc" || { echo "setup: could not generate the locale $loc" >&2; return 1; }
+    done
 }
 
 # vornel_build DIR [CMAKE ARGS...]: configures (once) and builds the project into DIR.

@@ -1,0 +1,224 @@
+# SPDX-License-Identifier: MIT
+"""A private X desktop for the desktop tests, the screenshots and the start-up benchmark.
+
+Xvfb on a display number it picks itself (-displayfd, so parallel runs never collide), the
+openbox window manager (without one no window ever gets the keyboard focus), and a US + Russian
+keyboard map (xdotool silently drops letters that the map lacks). Windows are found by their
+exact titles by polling, since `xdotool search --sync` polls only twice a second and can miss a
+title set after the window is mapped. Keys go through XTEST, so the program sees the same events
+as from a real keyboard. Every child dies with the session, also when the test itself is killed.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+# Sanitized builds start and run several times slower; every timeout is multiplied by this.
+TIMEOUT_SCALE = float(os.environ.get("VORNEL_TIMEOUT_SCALE", "1"))
+POLL_SECONDS = 0.05
+TOOLS = ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "setxkbmap")
+
+
+class DesktopError(Exception):
+    """The desktop did not reach the state a step waited for."""
+
+
+def _die_with_parent():
+    # PR_SET_PDEATHSIG: the kernel sends SIGKILL to the child when the test process dies,
+    # however it dies, so no Xvfb, openbox or program outlives it.
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def locale_available(name):
+    """True when `locale -a` lists NAME (ru_RU.UTF-8 is listed as ru_RU.utf8)."""
+    want = name.lower().replace("utf-8", "utf8")
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+    return want in (line.strip().lower() for line in listed.splitlines())
+
+
+def wait_until(what, probe, timeout):
+    """Polls PROBE until it returns something true and returns that; raises after TIMEOUT s."""
+    deadline = time.monotonic() + timeout * TIMEOUT_SCALE
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise DesktopError(f"timed out after {timeout * TIMEOUT_SCALE:.1f} s waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+class XSession:
+    """Use as a context manager: the desktop exists inside the `with` block only."""
+
+    def __init__(self, size="1024x768"):
+        self.size = size
+        self.display = None
+        self._children = []
+        self._tmp = tempfile.TemporaryDirectory(prefix="vornel-x-")
+        self.env = None
+
+    def __enter__(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(sig, _exit_on_signal)
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        self._spawn_raw(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 15 * TIMEOUT_SCALE)
+        number = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if not number.isdigit():
+            raise DesktopError("Xvfb did not start")
+        self.display = f":{number}"
+
+        runtime = os.path.join(self._tmp.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("LC_", "QT_", "WAYLAND_")) and k not in ("LANG", "LANGUAGE")}
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
+                   HOME=self._tmp.name)
+        self.env = env
+
+        self.spawn(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # a window manager announces itself on the root window once it manages the screen
+        wait_until("openbox", lambda: b"window id" in self.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 15)
+        self.run(["setxkbmap", "us,ru"])
+
+    def spawn(self, argv, env=None, **kwargs):
+        """Starts a program on this display; it is killed when the session closes."""
+        full_env = dict(self.env)
+        full_env.update(env or {})
+        return self._spawn_raw(argv, env=full_env, **kwargs)
+
+    def _spawn_raw(self, argv, **kwargs):
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        child = subprocess.Popen(argv, preexec_fn=_die_with_parent, **kwargs)
+        self._children.append(child)
+        return child
+
+    def close(self):
+        for child in reversed(self._children):
+            if child.poll() is None:
+                child.terminate()
+        for child in reversed(self._children):
+            try:
+                child.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+        self._children.clear()
+        self._tmp.cleanup()
+
+    # --- X clients -----------------------------------------------------------------------------
+
+    def run(self, argv, check=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=30 * TIMEOUT_SCALE)
+        if check and result.returncode != 0:
+            raise DesktopError(f"{' '.join(argv)} failed: {result.stderr.decode(errors='replace')}")
+        return result
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *args], check=False)
+
+    def visible_windows(self):
+        """(window id, title) of every mapped window that has a title."""
+        result = self.xdotool("search", "--onlyvisible", "--name", ".")
+        windows = []
+        for wid in result.stdout.decode().split():
+            name = self.xdotool("getwindowname", wid)
+            if name.returncode == 0:
+                windows.append((wid, name.stdout.decode("utf-8", errors="replace").rstrip("\n")))
+        return windows
+
+    def windows_titled(self, title):
+        return [wid for wid, name in self.visible_windows() if name == title]
+
+    def wait_window(self, title, timeout=10):
+        """The id of the mapped window with exactly this title, once there is one."""
+        def probe():
+            found = self.windows_titled(title)
+            return found[0] if found else None
+        try:
+            return wait_until(f"a window titled {title!r}", probe, timeout)
+        except DesktopError as error:
+            raise DesktopError(f"{error}; shown: {self.titles()}") from None
+
+    def wait_gone(self, title, timeout=10):
+        try:
+            wait_until(f"the window {title!r} to close", lambda: not self.windows_titled(title),
+                       timeout)
+        except DesktopError as error:
+            raise DesktopError(f"{error}; shown: {self.titles()}") from None
+
+    def titles(self):
+        return sorted(name for _, name in self.visible_windows() if name != "Openbox")
+
+    def active_window(self):
+        result = self.xdotool("getactivewindow")
+        return result.stdout.decode().strip() if result.returncode == 0 else None
+
+    def wait_active(self, wid, timeout=10):
+        """Waits until the window manager has given WID the focus."""
+        wait_until(f"window {wid} to get the focus", lambda: self.active_window() == wid, timeout)
+
+    def activate(self, wid, timeout=10):
+        """Gives WID the focus, as a click on its title bar would."""
+        if self.active_window() != wid:
+            self.xdotool("windowactivate", wid)
+        self.wait_active(wid, timeout)
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "40", *keys])
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "40", text])
+
+    # --- selections ----------------------------------------------------------------------------
+
+    def selection(self, which="clipboard"):
+        """The text on the X selection (clipboard or primary); None when nobody holds text."""
+        result = self.run(["xclip", "-o", "-selection", which, "-t", "UTF8_STRING"], check=False)
+        if result.returncode != 0:
+            return None
+        return result.stdout.decode("utf-8", errors="replace")
+
+    def set_selection(self, text, which="primary"):
+        """Puts TEXT on a selection; xclip keeps serving it until another client takes it."""
+        child = self.spawn(["xclip", "-i", "-selection", which, "-loops", "0"],
+                           stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        child.communicate(text.encode(), timeout=10 * TIMEOUT_SCALE)
+
+    def screenshot(self, wid, path):
+        """Saves the window (or the whole screen with wid "root") as PNG, with ImageMagick."""
+        self.run(["import", "-window", wid, path])
+
+
+def _exit_on_signal(signum, _frame):
+    # Turns a kill into a normal exit, so the `with` block closes the desktop.
+    raise SystemExit(128 + signum)
