@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -18,6 +19,23 @@ QLineEdit *lineEditOf(QWidget *widget)
         return combo->lineEdit();
     return nullptr;
 }
+
+// Selects the field's text once a left click into it has been handled: the line edit's own
+// release handling would otherwise place the caret again.
+class ClickSelector : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            selectWholeTextLater(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
 } // namespace
 
 void selectWholeText(QWidget *field)
@@ -27,6 +45,16 @@ void selectWholeText(QWidget *field)
         edit->end(false);
         edit->home(true);
     }
+}
+
+void selectWholeTextLater(QWidget *field)
+{
+    QTimer::singleShot(0, field, [field] { selectWholeText(field); });
+}
+
+void selectWholeTextOnClick(QLineEdit *field)
+{
+    field->installEventFilter(new ClickSelector(field));
 }
 
 void selectFocusedTextLater()

@@ -75,9 +75,11 @@ QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const Control
         QWidget *control = createControl(entry, parent);
         control->setObjectName(QString::fromLatin1(entry.name));
         control->setFont(designFont());
+        // A line is one pixel thick at its top edge, however tall its entry is.
+        const int height =
+            entry.kind == ControlKind::Line ? 1 : twipsToPixels(entry.height, client);
         control->setGeometry(twipsToPixels(entry.left, client), twipsToPixels(entry.top, client),
-                             twipsToPixels(entry.width, client),
-                             twipsToPixels(entry.height, client));
+                             twipsToPixels(entry.width, client), height);
         if (entry.toolTip) {
             control->setToolTip(QString::fromUtf8(entry.toolTip));
             control->setAccessibleName(control->toolTip());

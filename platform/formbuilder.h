@@ -22,7 +22,7 @@ enum class ControlKind {
     TextField, // single-line text field
     ComboBox, // drop-down list with an editable text
     Button,
-    Line, // a horizontal rule drawn along its top edge
+    Line, // a horizontal rule, one pixel thick, drawn along its top edge
     Picture,
 };
 

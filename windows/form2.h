@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The Table 72 calculator. "Расчет" (or Enter in any field) empties the result and the
+// clipboard, checks the three inputs, and either shows one warning and puts the focus on the
+// field to correct, or lets fi write phi into Text3 and copies exactly that text to the
+// clipboard. The window only reads texts, checks ranges and shows results; the table and its
+// interpolation live in core.
+
 #include <QMainWindow>
 #include <optional>
+
+class QComboBox;
+class QLineEdit;
 
 namespace vornel {
 
@@ -23,6 +32,18 @@ Q_SIGNALS:
     void aboutRequested();
     // Emitted while the window closes, however it is closed.
     void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void calculate();
+    void newCommand();
+
+    QLineEdit *m_text1 = nullptr; // lambda
+    QLineEdit *m_text2 = nullptr; // Ry
+    QLineEdit *m_text3 = nullptr; // phi
+    QComboBox *m_combo1 = nullptr; // units of Ry
 };
 
 } // namespace vornel

@@ -1,0 +1,506 @@
+// SPDX-License-Identifier: MIT
+// The Tables 74/75 calculator as a user drives it, in both of its looks: typed inputs, "Расчет"
+// or Enter, the note box or the warning, the focus and selection afterwards, the clipboard, New.
+#include "platform/clipboard.h"
+#include "platform/formbuilder.h"
+#include "windows/form3.h"
+#include "windowtestkit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace vornel;
+using namespace vornel::test;
+
+namespace {
+const QString caption = QStringLiteral("Ошибка ввода данных!");
+const QString lambdaBarMessage =
+    QStringLiteral("Значение условной гибкости находится в пределах от 0.5 до 14");
+const QString mefMessage = QStringLiteral(
+    "Значение приведенного относительного эксцентриситета находится в пределах от 0.1 до 20");
+const QString noteCaption = QStringLiteral("Примечание к таблице");
+const QString noteText =
+    QStringLiteral("Полученное значение коэффициента следует принимать не более величины "
+                   "коэффициента продольного изгиба (см. таблицу 72)");
+} // namespace
+
+class Form3Test : public QObject
+{
+    Q_OBJECT
+private:
+    QPointer<Form3> window;
+    QLineEdit *text1 = nullptr;
+    QLineEdit *text2 = nullptr;
+    QLineEdit *text3 = nullptr;
+    QLineEdit *text4 = nullptr;
+    QLabel *label5 = nullptr;
+    QLabel *label9 = nullptr;
+    QPushButton *command1 = nullptr;
+
+    // What the main window does right after showing the calculator for table 74 or 75.
+    void openFor(int table)
+    {
+        window->setWindowTitle(QStringLiteral("Таблица %1").arg(table));
+        (table == 74 ? label5 : label9)->setVisible(true);
+        text4->setText(table == 74 ? QStringLiteral("1") : QStringLiteral("2"));
+    }
+
+    void clickCalculate()
+    {
+        QTest::mouseClick(command1, Qt::LeftButton);
+        settle();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        window = new Form3;
+        QVERIFY(showActive(window));
+        text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        text2 = window->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        text3 = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        text4 = window->findChild<QLineEdit *>(QStringLiteral("Text4"));
+        label5 = window->findChild<QLabel *>(QStringLiteral("Label5"));
+        label9 = window->findChild<QLabel *>(QStringLiteral("Label9"));
+        command1 = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(text1 && text2 && text3 && text4 && label5 && label9 && command1);
+    }
+
+    void cleanup()
+    {
+        delete window;
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void opensBlankForTheMainWindowToChooseTheTable()
+    {
+        QCOMPARE(window->windowTitle(), QString());
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(window->centralWidget()->size(), platform::twipsToSize(5310, 2940, window));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QVERIFY(!label5->isVisible());
+        QVERIFY(!label9->isVisible());
+        QVERIFY(!text4->isVisible());
+        QVERIFY(text4->text().isEmpty());
+        for (QLineEdit *field : {text1, text2, text3}) {
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(!field->validator());
+        }
+    }
+
+    void subscriptsStandBelowRightOfTheirLetters()
+    {
+        const auto place = [this](const char *name) {
+            return window->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
+        };
+        // lambda-bar: the bar runs along the top edge of the letter.
+        QCOMPARE(place("Line1").top(), place("Label1").top());
+        QCOMPARE(place("Line1").left(), place("Label1").left());
+        QCOMPARE(place("Line1").height(), 1);
+        for (const auto &[letter, subscript] :
+             {std::pair {"Label1", "Label9"}, {"Label3", "Label5"}, {"Label6", "Label8"}}) {
+            QVERIFY(place(subscript).left() > place(letter).left());
+            QVERIFY(place(subscript).top() > place(letter).top());
+            const auto *label = window->findChild<QLabel *>(QString::fromLatin1(subscript));
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+    }
+
+    void tabOrderSkipsTheResult()
+    {
+        openFor(74);
+        QWidget *expected[] = {text2, command1, text1};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void calculates_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("lambdaBar");
+        QTest::addColumn<QString>("mef");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("74: both on nodes") << 74 << "0.5"
+                                           << "0.25"
+                                           << "0.922";
+        QTest::newRow("75: both on nodes") << 75 << "0.5"
+                                           << "0.25"
+                                           << "0.8";
+        QTest::newRow("74: lowest bounds") << 74 << "0.5"
+                                           << "0.1"
+                                           << "0.967";
+        QTest::newRow("75: lowest bounds") << 75 << "0.5"
+                                           << "0.1"
+                                           << "0.908";
+        QTest::newRow("74: highest bounds") << 74 << "14"
+                                            << "20"
+                                            << "0.026";
+        QTest::newRow("74: neither on a node") << 74 << "0.6"
+                                               << "0.3"
+                                               << "0.894";
+        QTest::newRow("74: half rounds to even 4") << 74 << "2.75"
+                                                   << "0.25"
+                                                   << "0.634";
+        QTest::newRow("74: half rounds to even 8") << 74 << "13.5"
+                                                   << "19"
+                                                   << "0.028";
+        QTest::newRow("74: no node 6.5") << 74 << "6"
+                                         << "6.5"
+                                         << "0.102";
+        QTest::newRow("75: node 6.5") << 75 << "6"
+                                      << "6.5"
+                                      << "0.085";
+    }
+
+    void calculates()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, lambdaBar);
+        QFETCH(QString, mef);
+        QFETCH(QString, shown);
+
+        openFor(table);
+        BoxRecorder recorder;
+        platform::setClipboardText(QStringLiteral("old"));
+        text1->setText(lambdaBar);
+        text2->setText(mef);
+        clickCalculate();
+
+        // The note is up with the value already shown and nothing on the clipboard yet.
+        QCOMPARE(recorder.boxes.size(), 1);
+        const RecordedBox &note = recorder.boxes.first();
+        QCOMPARE(note.owner, window.data());
+        QCOMPARE(note.caption, noteCaption);
+        QCOMPARE(note.text, noteText);
+        QCOMPARE(note.resultShown, shown);
+        QCOMPARE(note.clipboard, QString());
+
+        QCOMPARE(text3->text(), shown);
+        QCOMPARE(platform::clipboardText(), shown);
+        QCOMPARE(QApplication::focusWidget(), command1);
+    }
+
+    void showsTheUserSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        openFor(74);
+        BoxRecorder recorder;
+        text1->setText(QStringLiteral("2,75"));
+        text2->setText(QStringLiteral("0,25"));
+        clickCalculate();
+        QCOMPARE(text3->text(), QStringLiteral("0,634"));
+        QCOMPARE(platform::clipboardText(), QStringLiteral("0,634"));
+    }
+
+    void fi_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("lambdaBar");
+        QTest::addColumn<QString>("mef");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("returned"); // negative: no value
+
+        QTest::newRow("selector 1") << "1"
+                                    << "2.75"
+                                    << "0.25"
+                                    << "0.634" << 634.5;
+        QTest::newRow("selector 2") << "2"
+                                    << "0.5"
+                                    << "0.25"
+                                    << "0.8" << 800.0;
+        QTest::newRow("selector 3") << "3"
+                                    << "0.5"
+                                    << "0.25"
+                                    << "0" << -1.0;
+        QTest::newRow("no selector") << ""
+                                     << "0.5"
+                                     << "0.25"
+                                     << "0" << -1.0;
+        QTest::newRow("selector not a number") << "a"
+                                               << "0.5"
+                                               << "0.25"
+                                               << "0" << -1.0;
+        QTest::newRow("input outside the table") << "1"
+                                                 << "0.4"
+                                                 << "0.25"
+                                                 << "0" << -1.0;
+    }
+
+    void fi()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, lambdaBar);
+        QFETCH(QString, mef);
+        QFETCH(QString, shown);
+        QFETCH(double, returned);
+
+        BoxRecorder recorder;
+        const std::optional<double> result = window->fi(selector, lambdaBar, mef);
+        QCOMPARE(result.has_value(), returned >= 0);
+        if (result)
+            QCOMPARE(*result, returned);
+        QCOMPARE(text3->text(), shown);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().caption, noteCaption);
+        QCOMPARE(recorder.boxes.first().resultShown, shown);
+    }
+
+    void refuses_data()
+    {
+        QTest::addColumn<QString>("lambdaBar");
+        QTest::addColumn<QString>("mef");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+
+        QTest::newRow("lambda-bar 0.4") << "0.4"
+                                        << "1" << lambdaBarMessage << "Text1";
+        QTest::newRow("lambda-bar 14.5") << "14.5"
+                                         << "1" << lambdaBarMessage << "Text1";
+        QTest::newRow("m_ef 0.05") << "1"
+                                   << "0.05" << mefMessage << "Text2";
+        QTest::newRow("m_ef 21") << "1"
+                                 << "21" << mefMessage << "Text2";
+        QTest::newRow("lambda-bar before m_ef") << "0.4"
+                                                << "21" << lambdaBarMessage << "Text1";
+    }
+
+    void refuses()
+    {
+        QFETCH(QString, lambdaBar);
+        QFETCH(QString, mef);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+
+        openFor(75);
+        BoxRecorder recorder;
+        text3->setText(QStringLiteral("0.8"));
+        platform::setClipboardText(QStringLiteral("0.8"));
+        text1->setText(lambdaBar);
+        text2->setText(mef);
+        clickCalculate();
+
+        QCOMPARE(recorder.boxes.size(), 1);
+        const RecordedBox &box = recorder.boxes.first();
+        QCOMPARE(box.owner, window.data());
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.caption, caption);
+        QCOMPARE(box.resultShown, QString());
+        QCOMPARE(box.clipboard, QString());
+
+        auto *field = window->findChild<QLineEdit *>(focus);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        QCOMPARE(field->cursorPosition(), 0);
+        QCOMPARE(text3->text(), QString());
+        QCOMPARE(platform::clipboardText(), QString());
+        QVERIFY(window->isVisible());
+    }
+
+    void refusesTextThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lambdaBar");
+        QTest::addColumn<QString>("mef");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+
+        for (const char *locale : {"ru_RU", "en_US"}) {
+            const bool comma = QByteArray(locale) == "ru_RU";
+            const auto row = [locale](const char *what) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, what)));
+            };
+            row("empty lambda-bar") << locale << ""
+                                    << "1" << lambdaBarMessage << "Text1";
+            row("empty m_ef") << locale << "1"
+                              << "" << mefMessage << "Text2";
+            row("both empty") << locale << ""
+                              << "" << lambdaBarMessage << "Text1";
+            row("letters") << locale << "1"
+                           << "e" << mefMessage << "Text2";
+            row("the other separator")
+                << locale << (comma ? "2.75" : "2,75") << "1" << lambdaBarMessage << "Text1";
+            row("a group separator")
+                << locale << "1" << (comma ? "1\u00a0000" : "1,000") << mefMessage << "Text2";
+            row("nan") << locale << "nan"
+                       << "1" << lambdaBarMessage << "Text1";
+            row("inf") << locale << "1"
+                       << "inf" << mefMessage << "Text2";
+        }
+    }
+
+    void refusesTextThatIsNoNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, lambdaBar);
+        QFETCH(QString, mef);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+
+        QLocale::setDefault(QLocale(locale));
+        const QString separator =
+            locale == QLatin1String("ru_RU") ? QStringLiteral(",") : QStringLiteral(".");
+        openFor(74);
+        BoxRecorder recorder;
+        platform::setClipboardText(QStringLiteral("old"));
+        text1->setText(lambdaBar);
+        text2->setText(mef);
+        clickCalculate();
+
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().text, withNumberHint(message, separator));
+        QCOMPARE(recorder.boxes.first().caption, caption);
+        auto *field = window->findChild<QLineEdit *>(focus);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        QCOMPARE(field->cursorPosition(), 0);
+        QCOMPARE(text3->text(), QString());
+        QCOMPARE(platform::clipboardText(), QString());
+    }
+
+    void enterCalculatesFromEveryField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        for (const char *field : {"Text1", "Text2", "Text3", "Command1"}) {
+            QTest::newRow(qPrintable(QStringLiteral("Return in %1").arg(field)))
+                << field << int(Qt::Key_Return);
+            QTest::newRow(qPrintable(QStringLiteral("keypad Enter in %1").arg(field)))
+                << field << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterCalculatesFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+
+        openFor(75);
+        BoxRecorder recorder;
+        text1->setText(QStringLiteral("0.5"));
+        text2->setText(QStringLiteral("0.25"));
+        QWidget *target = window->findChild<QWidget *>(field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        settle();
+
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().caption, noteCaption);
+        QCOMPARE(text3->text(), QStringLiteral("0.8"));
+        QCOMPARE(platform::clipboardText(), QStringLiteral("0.8"));
+        QCOMPARE(QApplication::focusWidget(), target);
+    }
+
+    void newKeepsTheTableAndTheClipboard()
+    {
+        openFor(75);
+        text1->setText(QStringLiteral("0.5"));
+        text2->setText(QStringLiteral("0.25"));
+        text3->setText(QStringLiteral("0.8"));
+        platform::setClipboardText(QStringLiteral("0.8"));
+        text2->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        settle();
+
+        QVERIFY(text1->text().isEmpty());
+        QVERIFY(text2->text().isEmpty());
+        QVERIFY(text3->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QCOMPARE(platform::clipboardText(), QStringLiteral("0.8"));
+        QCOMPARE(text4->text(), QStringLiteral("2"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Таблица 75"));
+        QVERIFY(label9->isVisible());
+        QVERIFY(!label5->isVisible());
+
+        // The next calculation still works on table 75.
+        BoxRecorder recorder;
+        text1->setText(QStringLiteral("0.5"));
+        text2->setText(QStringLiteral("0.25"));
+        clickCalculate();
+        QCOMPARE(text3->text(), QStringLiteral("0.8"));
+    }
+
+    void click_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("selectsAll");
+        QTest::newRow("Text1 selects all") << "Text1" << true;
+        QTest::newRow("Text2 selects all") << "Text2" << true;
+        QTest::newRow("Text3 places the caret") << "Text3" << false;
+    }
+
+    void click()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, selectsAll);
+        auto *edit = window->findChild<QLineEdit *>(field);
+        edit->setText(QStringLiteral("1234"));
+        text1->setFocus();
+        edit->deselect();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), selectsAll ? QStringLiteral("1234") : QString());
+        if (selectsAll)
+            QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    // The real note box, closed from a timer: the clipboard is filled only after it is gone.
+    void realNoteBox()
+    {
+        openFor(74);
+        QString seenCaption, seenResult, seenClipboard;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            seenCaption = box->windowTitle();
+            seenIcon = box->icon();
+            seenResult = text3->text();
+            seenClipboard = platform::clipboardText();
+            QCOMPARE(box->parentWidget(), window.data());
+            QCOMPARE(box->buttons().size(), 1);
+            box->button(QMessageBox::Ok)->click();
+        });
+        text1->setText(QStringLiteral("0.5"));
+        text2->setText(QStringLiteral("0.25"));
+        clickCalculate();
+
+        QCOMPARE(seenCaption, noteCaption);
+        QCOMPARE(seenIcon, QMessageBox::Warning);
+        QCOMPARE(seenResult, QStringLiteral("0.922"));
+        QCOMPARE(seenClipboard, QString());
+        QCOMPARE(platform::clipboardText(), QStringLiteral("0.922"));
+    }
+
+    void menusAndClose()
+    {
+        QSignalSpy help(window.data(), &Form3::helpRequested);
+        QSignalSpy about(window.data(), &Form3::aboutRequested);
+        QSignalSpy unloaded(window.data(), &Form3::unloaded);
+        window->findChild<QAction *>(QStringLiteral("mnuHelpText"))->trigger();
+        window->findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(about.size(), 1);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(Form3Test)
+#include "tst_form3.moc"
