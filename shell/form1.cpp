@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "form1.h"
+
+#include "platform/formbuilder.h"
+#include "windows/standardmenus.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace vornel {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+
+// In creation order, which is also the tab order: Command1, Command2, Command3.
+constexpr ControlSpec kControls[] = {
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 3015, "Выбор таблицы для интерполяции"},
+    {"Command1", ControlKind::Button, "Frame1", 240, 480, 1215, 375, "Таблица 72"},
+    {"Label5", ControlKind::Label, "Frame1", 1680, 600, 3855, 495,
+     "(определение коэффициента продольного изгиба центрально-сжатых элементов)"},
+    {"Command2", ControlKind::Button, "Frame1", 240, 1080, 1215, 375, "Таблица 74"},
+    {"Label4", ControlKind::Label, "Frame1", 1680, 1080, 4095, 855,
+     "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
+     "сплошностенчатых стержней в плоскости действия момента, совпадающей с плоскостью "
+     "симметрии)"},
+    {"Command3", ControlKind::Button, "Frame1", 240, 1920, 1215, 375, "Таблица 75"},
+    {"Label6", ControlKind::Label, "Frame1", 1680, 1920, 3975, 855,
+     "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
+     "сквозных стержней в плоскости действия момента, совпадающей с плоскостью симметрии)"},
+};
+
+constexpr int kClientWidth = 6375; // twips
+constexpr int kClientHeight = 3390;
+
+struct ButtonChoice
+{
+    const char *button;
+    ChosenTable table;
+};
+
+constexpr ButtonChoice kChoices[] = {
+    {"Command1", ChosenTable::Table72},
+    {"Command2", ChosenTable::Table74},
+    {"Command3", ChosenTable::Table75},
+};
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ворнел v.1.0."));
+    // A sizable window with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    const StandardMenus menus = addStandardMenus(this, WithNewCommand::No);
+    connect(menus.helpText, &QAction::triggered, this, &Form1::helpRequested);
+    connect(menus.helpAbout, &QAction::triggered, this, &Form1::aboutRequested);
+
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    const auto controls = platform::buildControls(client, kControls);
+
+    for (const char *name : {"Label5", "Label4", "Label6"}) {
+        auto *label = qobject_cast<QLabel *>(controls.value(QString::fromLatin1(name)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        // A shade smaller than the buttons' type, so that each description fits its box whole.
+        QFont font = label->font();
+        font.setPointSizeF(9.0);
+        label->setFont(font);
+    }
+    // No default button: Enter does not press one; Space presses the focused button.
+    for (const ButtonChoice &choice : kChoices) {
+        auto *button =
+            qobject_cast<QPushButton *>(controls.value(QString::fromLatin1(choice.button)));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        const ChosenTable table = choice.table;
+        connect(button, &QPushButton::clicked, this, [this, table] { Q_EMIT tableChosen(table); });
+    }
+    controls.value(QStringLiteral("Command1"))->setFocus();
+
+    const QSize clientSize = platform::twipsToSize(kClientWidth, kClientHeight, client);
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace vornel

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The main window: the choice of table. Its buttons only announce the choice; the shell hides
+// this window and opens the calculator. The window is hidden, never destroyed, while a calculator
+// is open, so it keeps its state, the focus on the button last used included.
+
+#include <QMainWindow>
+
+namespace vornel {
+
+enum class ChosenTable { Table72, Table74, Table75 };
+
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void tableChosen(vornel::ChosenTable table);
+    void helpRequested();
+    void aboutRequested();
+    // Emitted when the window has been closed (its Exit command, the close box, Alt+F4).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+} // namespace vornel

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "formtext.h"
+
+#include "platform/formbuilder.h"
+#include "toolwindow.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QStringList>
+#include <algorithm>
+
+namespace vornel {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+
+constexpr ControlSpec kControls[] = {
+    {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
+};
+
+constexpr int kClientWidth = 7035; // twips
+constexpr int kClientHeight = 6780;
+
+// One entry a screen line: the blanks that open it, then its text, inner blanks as they stand.
+struct HelpLine
+{
+    int indent;
+    const char *text;
+};
+
+constexpr HelpLine kHelpLines[] = {
+    {2, "1. Общие положения."},
+    {0, ""},
+    {8, "1.1. \"Ворнел\"- программа вычисления значений коэффициентов для расчета"},
+    {20, "на устойчивость."},
+    {8, "1.2. Цель: облегчить рутинную работу, связанную с многократным интерполи-"},
+    {20, "рованием значений. Основанием программы являются таблицы 72, 74 и"},
+    {20, "75 СНиПа II-23-81* \"Стальные конструкции\"."},
+    {0, ""},
+    {2, "2. Порядок работы."},
+    {0, ""},
+    {8, "2.1. Выберите таблицу для работы."},
+    {8, "2.2. Введите значение (условной) гибкости."},
+    {8, "2.3. Введите значение расчетного сопротивления стали (или значение приведен-"},
+    {20, "ного относительного эксцентриситета)."},
+    {8, "2.4. Нажмите кнопку \"Расчет\" (или клавишу \"Enter\")."},
+    {8, "2.5. Результат расчета - коэффициент для расчета на устойчивость -  заносится"},
+    {20, "в буфер обмена. "},
+    {0, ""},
+    {15, "Примечание: для расчетного сопротивления стали допускается выбор еди-"},
+    {21, "ниц измерения."},
+    {0, ""},
+    {2, "3. Структура меню."},
+    {0, ""},
+    {8, "3.1. <Файл>"},
+    {23, "<Новый> (очищает заполненные ячейки программы и буфер обмена)"},
+    {23, "<Выход> (выход из таблицы, затем из программы)"},
+    {0, ""},
+    {8, "3.2. <?>"},
+    {23, "<Помощь> (справка)"},
+    {23, "<О программе> (сведения)"},
+};
+
+} // namespace
+
+QString FormText::helpText()
+{
+    QStringList lines;
+    for (const HelpLine &line : kHelpLines)
+        lines << QString(line.indent, u' ') + QString::fromUtf8(line.text);
+    return lines.join(u'\n');
+}
+
+FormText::FormText(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormText"));
+    setWindowTitle(QStringLiteral("Помощь"));
+
+    const auto controls = platform::buildControls(this, kControls);
+    auto *label = qobject_cast<QLabel *>(controls.value(QStringLiteral("Label1")));
+    // Plain text: the menu names in angle brackets must not be taken for markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(false);
+    label->setText(helpText());
+    // White behind black, as the system's title-bar text colour stands in the standard scheme;
+    // the text colour is fixed too, so a dark theme cannot leave white on white.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+
+    // The window keeps its designed size unless this screen's font needs a few pixels more to
+    // show the longest line and all the lines whole.
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = label->text().split(u'\n');
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(
+            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
+    const QSize textSize(widest + 1, metrics.height() * int(lines.size()));
+    const QSize clientSize =
+        platform::twipsToSize(kClientWidth, kClientHeight, this).expandedTo(textSize);
+    label->resize(label->size().expandedTo(clientSize));
+    makeFixedToolWindow(this, clientSize);
+}
+
+} // namespace vornel

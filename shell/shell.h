@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The application shell: it shows the main window at start, opens the calculator the user picks
+// and brings the main window back when that calculator closes, answers every window's Help and
+// About, and decides when the program ends.
+//
+// Windows: Form1 lives as long as the shell and is only hidden while a calculator is open; at
+// most one calculator, one help window and one about box exist, each created when it is shown
+// and destroyed when it is closed. The help window and the about box have no parent, so closing
+// the window that opened them leaves them open.
+//
+// The end: the program ends when no window is open any more. Qt's own rule (quit when the last
+// primary window closes) would end it when a calculator closes while Form1 is hidden, and would
+// not count the help window and about box, which are tool windows; the shell turns it off and
+// emits noWindowOpen() itself.
+
+#include "form1.h"
+#include "formtext.h"
+#include "frmabout.h"
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QMainWindow;
+
+namespace vornel {
+
+class Shell : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Shell(QObject *parent = nullptr);
+    ~Shell() override;
+
+    // Shows Form1 centred on the screen.
+    void start();
+
+    [[nodiscard]] Form1 *mainWindow() const { return m_form1.get(); }
+    [[nodiscard]] QMainWindow *calculator() const { return m_calculator; }
+    [[nodiscard]] FormText *helpWindow() const { return m_help; }
+    [[nodiscard]] frmAbout *aboutBox() const { return m_about; }
+
+    void openTable(ChosenTable table);
+    // Shows the help window or the about box centred over `asker`, or brings the open one to the
+    // front.
+    void showHelp(QWidget *asker);
+    void showAbout(QWidget *asker);
+
+Q_SIGNALS:
+    // The last window has closed: the program ends.
+    void noWindowOpen();
+
+private:
+    template<class Calculator>
+    Calculator *createCalculator();
+    void calculatorUnloaded();
+    void endIfNoWindowOpenLater();
+
+    std::unique_ptr<Form1> m_form1;
+    QPointer<QMainWindow> m_calculator;
+    QPointer<FormText> m_help;
+    QPointer<frmAbout> m_about;
+};
+
+} // namespace vornel
