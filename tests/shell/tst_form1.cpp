@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The main window on its own: its menus, focus, tab order, buttons and description labels.
+#include "shell/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using vornel::ChosenTable;
+using vornel::Form1;
+
+Q_DECLARE_METATYPE(vornel::ChosenTable)
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+private:
+    static QPushButton *button(Form1 &form, const char *name)
+    {
+        return form.findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+
+private Q_SLOTS:
+    void frameAndMenus()
+    {
+        Form1 form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ворнел v.1.0."));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        // "Файл" holds only "Выход"; "?" holds "Помощь", a separator and "О программе".
+        QVERIFY(!form.findChild<QAction *>(QStringLiteral("mnuFileNew")));
+        const auto *exit = form.findChild<QAction *>(QStringLiteral("mnuFileExit"));
+        const auto *help = form.findChild<QAction *>(QStringLiteral("mnuHelpText"));
+        QVERIFY(exit && help && form.findChild<QAction *>(QStringLiteral("mnuHelpAbout")));
+        QCOMPARE(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(help->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void focusStartsOnCommand1AndTabsInOrder()
+    {
+        Form1 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), button(form, "Command1"));
+        for (const char *next : {"Command2", "Command3", "Command1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button(form, next));
+        }
+    }
+
+    void spacePressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<ChosenTable>("table");
+        QTest::newRow("Таблица 72") << "Command1" << ChosenTable::Table72;
+        QTest::newRow("Таблица 74") << "Command2" << ChosenTable::Table74;
+        QTest::newRow("Таблица 75") << "Command3" << ChosenTable::Table75;
+    }
+
+    void spacePressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(ChosenTable, table);
+        Form1 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *pressed = form.findChild<QPushButton *>(button);
+        pressed->setFocus();
+        QSignalSpy chosen(&form, &Form1::tableChosen);
+
+        // No default button: Enter presses nothing.
+        QTest::keyClick(pressed, Qt::Key_Return);
+        QTest::keyClick(pressed, Qt::Key_Enter);
+        QCOMPARE(chosen.count(), 0);
+
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).value<ChosenTable>(), table);
+    }
+
+    void descriptionShowsWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Label5, beside Таблица 72") << "Label5";
+        QTest::newRow("Label4, beside Таблица 74") << "Label4";
+        QTest::newRow("Label6, beside Таблица 75") << "Label6";
+    }
+
+    // Each description wraps within its box, its last line is not cut off, and its text does not
+    // run into another description's.
+    void descriptionShowsWhole()
+    {
+        QFETCH(QString, label);
+        Form1 form;
+        const auto *description = form.findChild<QLabel *>(label);
+        QVERIFY(description);
+        QVERIFY(description->wordWrap());
+        QVERIFY(description->text().startsWith(u'(') && description->text().endsWith(u')'));
+        const QRect text = textRect(description);
+        QVERIFY2(text.height() <= description->height(),
+                 qPrintable(QStringLiteral("needs %1 px, has %2")
+                                .arg(text.height())
+                                .arg(description->height())));
+        for (const QLabel *other : form.findChildren<QLabel *>()) {
+            if (other != description && other->parentWidget() == description->parentWidget())
+                QVERIFY2(!text.intersects(textRect(other)), qPrintable(other->objectName()));
+        }
+    }
+
+private:
+    // Where a label's wrapped text is drawn, in its parent's coordinates.
+    static QRect textRect(const QLabel *label)
+    {
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        return {label->pos(), QSize(box.width(), needed.height())};
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "tst_form1.moc"

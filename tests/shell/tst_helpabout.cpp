@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+// The help window and the about box on their own: their fixed contents, frames and closing.
+#include "shell/formtext.h"
+#include "shell/frmabout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using vornel::FormText;
+using vornel::frmAbout;
+
+namespace {
+
+// Both are small fixed dialogs out of the taskbar, with a close box and nothing to minimise or
+// maximise, owned by no window, destroyed when closed.
+void verifyFixedToolWindow(QWidget *window)
+{
+    QCOMPARE(window->windowType(), Qt::Tool);
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!window->parentWidget());
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+} // namespace
+
+class HelpAboutTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void helpTextLineByLine_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        // Each line as it stands on the screen, its opening blanks included.
+        const char *const lines[] = {
+            "  1. Общие положения.",
+            "",
+            "        1.1. \"Ворнел\"- программа вычисления значений коэффициентов для расчета",
+            "                    на устойчивость.",
+            "        1.2. Цель: облегчить рутинную работу, связанную с многократным интерполи-",
+            "                    рованием значений. Основанием программы являются таблицы 72, 74 и",
+            "                    75 СНиПа II-23-81* \"Стальные конструкции\".",
+            "",
+            "  2. Порядок работы.",
+            "",
+            "        2.1. Выберите таблицу для работы.",
+            "        2.2. Введите значение (условной) гибкости.",
+            "        2.3. Введите значение расчетного сопротивления стали (или значение приведен-",
+            "                    ного относительного эксцентриситета).",
+            "        2.4. Нажмите кнопку \"Расчет\" (или клавишу \"Enter\").",
+            "        2.5. Результат расчета - коэффициент для расчета на устойчивость -  заносится",
+            "                    в буфер обмена. ",
+            "",
+            "               Примечание: для расчетного сопротивления стали допускается выбор еди-",
+            "                     ниц измерения.",
+            "",
+            "  3. Структура меню.",
+            "",
+            "        3.1. <Файл>",
+            "                       <Новый> (очищает заполненные ячейки программы и буфер обмена)",
+            "                       <Выход> (выход из таблицы, затем из программы)",
+            "",
+            "        3.2. <?>",
+            "                       <Помощь> (справка)",
+            "                       <О программе> (сведения)",
+        };
+        int number = 0;
+        for (const char *text : lines) {
+            ++number;
+            QTest::addRow("line %02d", number) << number << QString::fromUtf8(text);
+        }
+    }
+
+    void helpTextLineByLine()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        FormText help;
+        const auto *label = help.findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(label);
+        const QStringList shown = label->text().split(u'\n');
+        QCOMPARE(shown.size(), 30);
+        QCOMPARE(shown.at(line - 1), text);
+    }
+
+    // Every line is one screen line: nothing wraps, nothing is read as markup, and the window
+    // shows every line whole.
+    void helpTextShowsThirtyWholeLines()
+    {
+        FormText help;
+        QCOMPARE(help.windowTitle(), QStringLiteral("Помощь"));
+        verifyFixedToolWindow(&help);
+        const auto *label = help.findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(label);
+        QCOMPARE(label->pos(), QPoint(0, 0));
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->width() > help.width());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!label->text().contains(u'\r'));
+
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, label->width(), label->height()),
+                                                 int(Qt::AlignLeft | Qt::AlignTop), label->text());
+        QCOMPARE(drawn.height(), 30 * metrics.height());
+        QVERIFY2(drawn.right() < help.width(), qPrintable(QString::number(drawn.right())));
+        QVERIFY2(drawn.bottom() < help.height(), qPrintable(QString::number(drawn.bottom())));
+
+        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(label->font().pointSizeF(), 9.75);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void aboutContents()
+    {
+        frmAbout about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+        verifyFixedToolWindow(&about);
+        QVERIFY(!about.isModal());
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
+                 QStringLiteral("Ворнел, версия 1.0."));
+        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Декабрь 2004 г."));
+        const auto *ok = about.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        const auto *icon = about.findChild<QLabel *>(QStringLiteral("picIcon"));
+        QVERIFY(!icon->pixmap().isNull());
+        QCOMPARE(icon->pixmap().deviceIndependentSize().toSize(), icon->size());
+    }
+
+    void aboutLabelShowsWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char *name : {"lblTitle", "Label2", "lblDescription", "Label1"})
+            QTest::newRow(name) << name;
+    }
+
+    // The texts fit their boxes: a line that wraps into a box one line high is lost.
+    void aboutLabelShowsWhole()
+    {
+        QFETCH(QString, label);
+        frmAbout about;
+        const auto *shown = about.findChild<QLabel *>(label);
+        QVERIFY(shown && !shown->text().isEmpty());
+        const QRect needed = shown->fontMetrics().boundingRect(QRect(0, 0, shown->width(), 10000),
+                                                               Qt::TextWordWrap, shown->text());
+        QVERIFY2(
+            needed.height() <= shown->height(),
+            qPrintable(
+                QStringLiteral("needs %1 px, has %2").arg(needed.height()).arg(shown->height())));
+    }
+
+    void aboutCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Return") << "return";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("OK clicked") << "click";
+        QTest::newRow("Space on OK") << "space";
+        QTest::newRow("close box") << "close";
+    }
+
+    void aboutCloses()
+    {
+        QFETCH(QString, how);
+        QPointer<frmAbout> about = new frmAbout;
+        about->show();
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto *ok = about->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        if (how == u"enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        else if (how == u"return")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (how == u"escape")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (how == u"click")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (how == u"space")
+            QTest::keyClick(ok, Qt::Key_Space);
+        else
+            about->close();
+
+        QTRY_VERIFY(!about);
+    }
+};
+
+QTEST_MAIN(HelpAboutTest)
+#include "tst_helpabout.moc"
