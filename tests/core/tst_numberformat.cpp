@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <cfenv>
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +143,23 @@ private Q_SLOTS:
         QFETCH(QString, point);
         QCOMPARE(QString::fromStdString(vornel::shownCoefficient(r, ",")), comma);
         QCOMPARE(QString::fromStdString(vornel::shownCoefficient(r, ".")), point);
+    }
+
+    // A GUI application takes the user's locale into the C library too, whose printf then writes
+    // a decimal comma; the shown text must not change with it.
+    void formatIgnoresTheCLibraryLocale()
+    {
+        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+            QSKIP("the ru_RU.UTF-8 locale is not generated on this machine");
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+        const std::string comma = vornel::formatGeneral(0.9775, ",");
+        const std::string point = vornel::shownCoefficient(634.5, ".");
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        QCOMPARE(QString::fromLatin1(probe), QStringLiteral("0,5"));
+        QCOMPARE(QString::fromStdString(comma), QStringLiteral("0,9775"));
+        QCOMPARE(QString::fromStdString(point), QStringLiteral("0.634"));
     }
 
     void parseGeneralReadsBackWhatWasWritten_data()
