@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+// The shell: the transitions between the main window and the calculators, the shared Exit, Help
+// and About commands, and when the program ends.
+#include "shell/shell.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using vornel::ChosenTable;
+using vornel::Shell;
+
+namespace {
+
+enum class Table { None, T72, T74, T75 };
+enum class Closing { ExitShortcut, ExitMenu, CloseBox };
+enum class Request { HelpKey, HelpMenu, AboutMenu };
+
+const char *buttonFor(Table table)
+{
+    switch (table) {
+    case Table::T72:
+        return "Command1";
+    case Table::T74:
+        return "Command2";
+    case Table::T75:
+        return "Command3";
+    case Table::None:
+        break;
+    }
+    return nullptr;
+}
+
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The texts of a calculator's fields and lists, to compare one opening with a fresh window.
+QStringList fieldTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QLineEdit *field : window->findChildren<QLineEdit *>())
+        texts << field->objectName() + u'=' + field->text();
+    for (const QComboBox *list : window->findChildren<QComboBox *>())
+        texts << list->objectName() + u'#' + QString::number(list->currentIndex());
+    return texts;
+}
+
+// The fields a user types into: visible, editable, not a list's own line.
+QList<QLineEdit *> typingFields(const QWidget *window)
+{
+    QList<QLineEdit *> fields;
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (field->isVisibleTo(window) && !field->isReadOnly() &&
+            !qobject_cast<QComboBox *>(field->parentWidget()))
+            fields << field;
+    }
+    return fields;
+}
+
+int openCalculators()
+{
+    int count = 0;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const vornel::Form2 *>(window) ||
+            qobject_cast<const vornel::Form3 *>(window))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Table)
+Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Request)
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+private:
+    // Presses the table's button in Form1 with Space, as a user would; returns the calculator.
+    static QMainWindow *open(Shell &shell, Table table)
+    {
+        auto *button =
+            shell.mainWindow()->findChild<QPushButton *>(QString::fromLatin1(buttonFor(table)));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        return shell.calculator();
+    }
+
+    static void closeBy(QMainWindow *window, Closing how)
+    {
+        switch (how) {
+        case Closing::ExitShortcut:
+            QVERIFY(activate(window));
+            QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+            break;
+        case Closing::ExitMenu:
+            window->findChild<QAction *>(QStringLiteral("mnuFileExit"))->trigger();
+            break;
+        case Closing::CloseBox:
+            window->close();
+            break;
+        }
+    }
+
+    // Verifies the calculator of `table` as the main window leaves it: checked right after the
+    // button's command, before any event is processed.
+    static void verifyOpened(Shell &shell, Table table)
+    {
+        QVERIFY(!shell.mainWindow()->isVisible());
+        QMainWindow *calculator = shell.calculator();
+        QVERIFY(calculator && calculator->isVisible());
+        QCOMPARE(openCalculators(), 1);
+        if (table == Table::T72) {
+            QVERIFY(qobject_cast<vornel::Form2 *>(calculator));
+            QCOMPARE(calculator->windowTitle(), QStringLiteral("Таблица 72"));
+            return;
+        }
+        QVERIFY(qobject_cast<vornel::Form3 *>(calculator));
+        const bool is74 = table == Table::T74;
+        QCOMPARE(calculator->windowTitle(),
+                 is74 ? QStringLiteral("Таблица 74") : QStringLiteral("Таблица 75"));
+        const auto *label5 = calculator->findChild<QLabel *>(QStringLiteral("Label5"));
+        const auto *label9 = calculator->findChild<QLabel *>(QStringLiteral("Label9"));
+        const auto *text4 = calculator->findChild<QLineEdit *>(QStringLiteral("Text4"));
+        QVERIFY(label5 && label9 && text4);
+        QCOMPARE(label5->isVisible(), is74);
+        QCOMPARE(label9->isVisible(), !is74);
+        QCOMPARE(text4->text(), is74 ? QStringLiteral("1") : QStringLiteral("2"));
+        QVERIFY(!text4->isVisible());
+    }
+
+private Q_SLOTS:
+    // Whatever a failed test left open does not leak into the next.
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->parentWidget())
+                delete window;
+        }
+    }
+
+    void startShowsTheMainWindowAlone()
+    {
+        Shell shell;
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+        shell.start();
+        QVERIFY(activate(shell.mainWindow()));
+        QCOMPARE(shell.mainWindow()->windowTitle(), QStringLiteral("Ворнел v.1.0."));
+        QVERIFY(!shell.calculator() && !shell.helpWindow() && !shell.aboutBox());
+        QVERIFY(!shell.mainWindow()->windowIcon().isNull());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    }
+
+    // The state table: Choosing --button--> Table 72/74/75 --the calculator closes--> Choosing.
+    void transitions_data()
+    {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<Closing>("closing");
+        QTest::newRow("Table 72, closed by Ctrl+Q") << Table::T72 << Closing::ExitShortcut;
+        QTest::newRow("Table 72, closed by its close box") << Table::T72 << Closing::CloseBox;
+        QTest::newRow("Table 74, closed by Ctrl+Q") << Table::T74 << Closing::ExitShortcut;
+        QTest::newRow("Table 74, closed by Файл > Выход") << Table::T74 << Closing::ExitMenu;
+        QTest::newRow("Table 75, closed by Ctrl+Q") << Table::T75 << Closing::ExitShortcut;
+        QTest::newRow("Table 75, closed by its close box") << Table::T75 << Closing::CloseBox;
+    }
+
+    void transitions()
+    {
+        QFETCH(Table, table);
+        QFETCH(Closing, closing);
+        Shell shell;
+        QSignalSpy ended(&shell, &Shell::noWindowOpen);
+        shell.start();
+        QVERIFY(activate(shell.mainWindow()));
+
+        QPointer<QMainWindow> calculator = open(shell, table);
+        verifyOpened(shell, table);
+        if (QTest::currentTestFailed())
+            return;
+
+        closeBy(calculator, closing);
+        // Back in Choosing: Form1 shown with the focus on the button used, the calculator gone,
+        // and the program still running although Form1 was hidden when the calculator closed.
+        QTRY_VERIFY(shell.mainWindow()->isVisible());
+        QTRY_VERIFY(!calculator);
+        QVERIFY(!shell.calculator());
+        QCOMPARE(openCalculators(), 0);
+        QVERIFY(activate(shell.mainWindow()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(buttonFor(table)));
+        QTest::qWait(20);
+        QCOMPARE(ended.count(), 0);
+    }
+
+    // Each opening creates the calculator afresh: nothing typed, shown or set the last time is
+    // carried over.
+    void reopeningStartsAfresh_data()
+    {
+        QTest::addColumn<Table>("first");
+        QTest::addColumn<Table>("second");
+        QTest::newRow("74, closed, then 75") << Table::T74 << Table::T75;
+        QTest::newRow("75, closed, then 74") << Table::T75 << Table::T74;
+        QTest::newRow("74, closed, then 74 again") << Table::T74 << Table::T74;
+        QTest::newRow("72, closed, then 72 again") << Table::T72 << Table::T72;
+    }
+
+    void reopeningStartsAfresh()
+    {
+        QFETCH(Table, first);
+        QFETCH(Table, second);
+        Shell shell;
+        shell.start();
+        QVERIFY(activate(shell.mainWindow()));
+
+        QPointer<QMainWindow> earlier = open(shell, first);
+        QVERIFY(earlier);
+        const QList<QLineEdit *> fields = typingFields(earlier);
+        QVERIFY(!fields.isEmpty());
+        for (QLineEdit *field : fields)
+            QTest::keyClicks(field, QStringLiteral("12"));
+        earlier->close();
+        QTRY_VERIFY(!earlier);
+
+        QMainWindow *later = open(shell, second);
+        verifyOpened(shell, second);
+        if (QTest::currentTestFailed())
+            return;
+        for (const QLineEdit *field : typingFields(later))
+            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        // Apart from what the main window sets, the same as a window no one has touched.
+        QScopedPointer<QMainWindow> fresh(second == Table::T72
+                                              ? static_cast<QMainWindow *>(new vornel::Form2)
+                                              : new vornel::Form3);
+        QStringList expected = fieldTexts(fresh.get());
+        expected.replaceInStrings(QStringLiteral("Text4="),
+                                  QStringLiteral("Text4=") + (second == Table::T74 ? u'1' : u'2'));
+        QCOMPARE(fieldTexts(later), second == Table::T72 ? fieldTexts(fresh.get()) : expected);
+    }
+
+    // Help and About from each window: modeless, one of each, centred over the window that
+    // asked, brought to the front when asked again, and left open when that window closes.
+    void helpAndAbout_data()
+    {
+        QTest::addColumn<Table>("asker");
+        QTest::addColumn<Request>("request");
+        QTest::newRow("F1 in Form1") << Table::None << Request::HelpKey;
+        QTest::newRow("F1 in Table 72") << Table::T72 << Request::HelpKey;
+        QTest::newRow("F1 in Table 74") << Table::T74 << Request::HelpKey;
+        QTest::newRow("F1 in Table 75") << Table::T75 << Request::HelpKey;
+        QTest::newRow("? > Помощь in Table 74") << Table::T74 << Request::HelpMenu;
+        QTest::newRow("? > О программе in Form1") << Table::None << Request::AboutMenu;
+        QTest::newRow("? > О программе in Table 72") << Table::T72 << Request::AboutMenu;
+        QTest::newRow("? > О программе in Table 75") << Table::T75 << Request::AboutMenu;
+    }
+
+    void helpAndAbout()
+    {
+        QFETCH(Table, asker);
+        QFETCH(Request, request);
+        Shell shell;
+        QSignalSpy ended(&shell, &Shell::noWindowOpen);
+        shell.start();
+        QVERIFY(activate(shell.mainWindow()));
+        QMainWindow *window = asker == Table::None ? shell.mainWindow() : open(shell, asker);
+        QVERIFY(window && activate(window));
+
+        const bool help = request != Request::AboutMenu;
+        const auto ask = [&] {
+            if (request == Request::HelpKey)
+                QTest::keyClick(window, Qt::Key_F1);
+            else
+                window
+                    ->findChild<QAction *>(help ? QStringLiteral("mnuHelpText")
+                                                : QStringLiteral("mnuHelpAbout"))
+                    ->trigger();
+        };
+        const auto shown = [&]() -> QWidget * {
+            return help ? static_cast<QWidget *>(shell.helpWindow()) : shell.aboutBox();
+        };
+
+        ask();
+        QPointer<QWidget> opened = shown();
+        QVERIFY(opened && opened->isVisible());
+        QVERIFY(!opened->parentWidget());
+        QVERIFY(!opened->isModal());
+        const QPoint offset = opened->frameGeometry().center() - window->frameGeometry().center();
+        QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY(!(help ? static_cast<QWidget *>(shell.aboutBox()) : shell.helpWindow()));
+
+        // Modeless: the window that asked stays usable; asking again brings back the same one.
+        QVERIFY(window->isEnabled());
+        QVERIFY(activate(window));
+        ask();
+        QCOMPARE(shown(), opened.data());
+        QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+        int copies = 0;
+        for (const QWidget *top : QApplication::topLevelWidgets())
+            copies += top->isVisible() && top->metaObject() == opened->metaObject();
+        QCOMPARE(copies, 1);
+
+        // Its lifetime is its own.
+        window->close();
+        QTest::qWait(20);
+        QVERIFY(opened && opened->isVisible());
+        QCOMPARE(ended.count(), 0);
+    }
+
+    // The program ends when no window is open: closing Form1 ends it, unless the help window or
+    // the about box is open; then it ends when the last of them closes.
+    void programEnds_data()
+    {
+        QTest::addColumn<bool>("helpOpen");
+        QTest::addColumn<bool>("aboutOpen");
+        QTest::addColumn<bool>("helpClosesLast");
+        QTest::newRow("nothing else open") << false << false << false;
+        QTest::newRow("help open") << true << false << true;
+        QTest::newRow("about open") << false << true << false;
+        QTest::newRow("both open, help closes last") << true << true << true;
+        QTest::newRow("both open, about closes last") << true << true << false;
+    }
+
+    void programEnds()
+    {
+        QFETCH(bool, helpOpen);
+        QFETCH(bool, aboutOpen);
+        QFETCH(bool, helpClosesLast);
+        Shell shell;
+        QSignalSpy ended(&shell, &Shell::noWindowOpen);
+        shell.start();
+        if (helpOpen)
+            shell.showHelp(shell.mainWindow());
+        if (aboutOpen)
+            shell.showAbout(shell.mainWindow());
+        QPointer<QWidget> help = shell.helpWindow();
+        QPointer<QWidget> about = shell.aboutBox();
+
+        // Ctrl+Q in Form1 closes it, after the command's handler has returned.
+        QVERIFY(activate(shell.mainWindow()));
+        QTest::keyClick(shell.mainWindow(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(shell.mainWindow()->isVisible());
+        QTRY_VERIFY(!shell.mainWindow()->isVisible());
+
+        QList<QPointer<QWidget>> closingOrder;
+        if (helpOpen && aboutOpen)
+            closingOrder = helpClosesLast ? QList {about, help} : QList {help, about};
+        else if (helpOpen || aboutOpen)
+            closingOrder = {helpOpen ? help : about};
+        for (QPointer<QWidget> &window : closingOrder) {
+            QTest::qWait(20);
+            QCOMPARE(ended.count(), 0);
+            QVERIFY(window && window->isVisible());
+            window->close();
+            QTRY_VERIFY(!window);
+        }
+        QTRY_COMPARE(ended.count(), 1);
+    }
+
+    // A calculator closing while the help window is open brings back Form1; nothing ends.
+    void calculatorClosesWithHelpOpen()
+    {
+        Shell shell;
+        QSignalSpy ended(&shell, &Shell::noWindowOpen);
+        shell.start();
+        QPointer<QMainWindow> calculator = open(shell, Table::T74);
+        QVERIFY(activate(calculator));
+        QTest::keyClick(calculator, Qt::Key_F1);
+        QVERIFY(shell.helpWindow());
+        QVERIFY(activate(calculator));
+        QTest::keyClick(calculator, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!calculator);
+        QVERIFY(shell.mainWindow()->isVisible());
+        QVERIFY(shell.helpWindow() && shell.helpWindow()->isVisible());
+        shell.helpWindow()->close();
+        QTest::qWait(20);
+        QCOMPARE(ended.count(), 0);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
