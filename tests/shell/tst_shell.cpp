@@ -146,9 +146,12 @@ private Q_SLOTS:
     // Whatever a failed test left open does not leak into the next.
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (!window->parentWidget())
-                delete window;
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows << window;
+        for (const QPointer<QWidget> &window : windows) {
+            if (window && !window->parentWidget())
+                delete window.data();
         }
     }
 
