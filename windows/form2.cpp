@@ -123,7 +123,6 @@ void Form2::newCommand()
     m_text2->clear();
     m_text3->clear();
     m_combo1->setCurrentIndex(0);
-    m_combo1->setEditText(m_combo1->itemText(0));
     m_text1->setFocus();
 }
 

@@ -107,13 +107,8 @@ private Q_SLOTS:
 
     void labelsAndResultShowTheirWholeText()
     {
-        for (QLabel *label : window->centralWidget()->findChildren<QLabel *>())
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
-        // With the caret at its end, as after a calculation, the field still begins with the
-        // leading zero: it is not scrolled to the tail of the text.
-        text3->setText(QStringLiteral("0,978"));
-        QCOMPARE(text3->cursorPosition(), 5);
-        QCOMPARE(text3->cursorPositionAt(QPoint(4, text3->height() / 2)), 0);
+        QVERIFY(labelsFitTheirText(window));
+        QVERIFY(showsFromItsStart(text3, QStringLiteral("0,978")));
     }
 
     void tabOrderSkipsTheResult()
@@ -420,8 +415,7 @@ private Q_SLOTS:
         text1->setText(QStringLiteral("15"));
         text2->setText(QStringLiteral("200"));
         text3->setText(QStringLiteral("0,978"));
-        combo1->setCurrentIndex(1);
-        combo1->setEditText(QStringLiteral("мпа"));
+        combo1->setEditText(QStringLiteral("мпа")); // typed over the first item
         platform::setClipboardText(QStringLiteral("0,978"));
         text2->setFocus();
 

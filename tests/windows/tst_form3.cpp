@@ -116,6 +116,13 @@ private Q_SLOTS:
         }
     }
 
+    void labelsAndResultShowTheirWholeText()
+    {
+        openFor(74);
+        QVERIFY(labelsFitTheirText(window));
+        QVERIFY(showsFromItsStart(text3, QStringLiteral("0.922")));
+    }
+
     void tabOrderSkipsTheResult()
     {
         openFor(74);

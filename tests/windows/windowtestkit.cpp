@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -65,6 +66,36 @@ QString fieldText(QWidget *field)
 {
     const QLineEdit *edit = lineEditOf(field);
     return edit ? edit->text() : QStringLiteral("<no text field>");
+}
+
+namespace {
+// Where, from the left edge of `field`, a click starts to land after the first character.
+int firstCharacterMiddle(QLineEdit *field)
+{
+    const int y = field->height() / 2;
+    for (int x = 0; x < field->width(); ++x) {
+        if (field->cursorPositionAt(QPoint(x, y)) >= 1)
+            return x;
+    }
+    return -1;
+}
+} // namespace
+
+bool showsFromItsStart(QLineEdit *field, const QString &text)
+{
+    field->setText(text.left(1));
+    const int unscrolled = firstCharacterMiddle(field);
+    field->setText(text);
+    return field->cursorPosition() == text.size() && firstCharacterMiddle(field) == unscrolled;
+}
+
+bool labelsFitTheirText(QWidget *window)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->width() < label->sizeHint().width())
+            return false;
+    }
+    return true;
 }
 
 void typeText(QWidget *field, const QString &text)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace vornel::test {
@@ -42,6 +43,14 @@ void settle();
 [[nodiscard]] QString selectedText(QWidget *field);
 [[nodiscard]] int caretPosition(QWidget *field);
 [[nodiscard]] QString fieldText(QWidget *field);
+
+// Whether `field`, given `text` with the caret at its end (as a calculation leaves it), still
+// shows the text from its first character: a field too narrow scrolls to the tail, and "0,978"
+// would read ",978".
+[[nodiscard]] bool showsFromItsStart(QLineEdit *field, const QString &text);
+
+// Whether every label inside `window` is wide enough for its text.
+[[nodiscard]] bool labelsFitTheirText(QWidget *window);
 
 // Types `text` into `field` key by key; unlike QTest::keyClicks it takes any letters.
 void typeText(QWidget *field, const QString &text);
