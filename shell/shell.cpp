@@ -56,9 +56,14 @@ Shell::Shell(QObject *parent)
 
 Shell::~Shell()
 {
-    delete m_calculator;
-    delete m_help;
-    delete m_about;
+    // Windows still open when the program ends go with the shell, without calling back into it.
+    for (QWidget *window : {static_cast<QWidget *>(m_calculator), static_cast<QWidget *>(m_help),
+                            static_cast<QWidget *>(m_about)}) {
+        if (window) {
+            window->disconnect(this);
+            delete window;
+        }
+    }
 }
 
 void Shell::start()
