@@ -108,7 +108,7 @@ private Q_SLOTS:
     void labelsAndResultShowTheirWholeText()
     {
         QVERIFY(labelsFitTheirText(window));
-        QVERIFY(showsFromItsStart(text3, QStringLiteral("0,978")));
+        QVERIFY(showsWholeText(text3, QStringLiteral("0,978")));
     }
 
     void tabOrderSkipsTheResult()

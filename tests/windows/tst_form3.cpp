@@ -120,7 +120,7 @@ private Q_SLOTS:
     {
         openFor(74);
         QVERIFY(labelsFitTheirText(window));
-        QVERIFY(showsFromItsStart(text3, QStringLiteral("0.922")));
+        QVERIFY(showsWholeText(text3, QStringLiteral("0.922")));
     }
 
     void tabOrderSkipsTheResult()

@@ -6,8 +6,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 namespace vornel::test {
@@ -81,12 +83,17 @@ int firstCharacterMiddle(QLineEdit *field)
 }
 } // namespace
 
-bool showsFromItsStart(QLineEdit *field, const QString &text)
+bool showsWholeText(QLineEdit *field, const QString &text)
 {
     field->setText(text.left(1));
     const int unscrolled = firstCharacterMiddle(field);
     field->setText(text);
-    return field->cursorPosition() == text.size() && firstCharacterMiddle(field) == unscrolled;
+    if (field->cursorPosition() != text.size() || firstCharacterMiddle(field) != unscrolled)
+        return false; // scrolled to the tail
+    const QFontMetricsF metrics(field->font());
+    const qreal textStart = unscrolled - metrics.horizontalAdvance(text.left(1)) / 2;
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    return textStart + metrics.horizontalAdvance(text) <= field->width() - frame;
 }
 
 bool labelsFitTheirText(QWidget *window)

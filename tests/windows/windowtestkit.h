@@ -44,10 +44,10 @@ void settle();
 [[nodiscard]] int caretPosition(QWidget *field);
 [[nodiscard]] QString fieldText(QWidget *field);
 
-// Whether `field`, given `text` with the caret at its end (as a calculation leaves it), still
-// shows the text from its first character: a field too narrow scrolls to the tail, and "0,978"
-// would read ",978".
-[[nodiscard]] bool showsFromItsStart(QLineEdit *field, const QString &text);
+// Whether `field`, given `text` with the caret at its end (as a calculation leaves it), shows
+// all of it inside its frame: a field too narrow scrolls to the tail ("0,978" would read ",978")
+// or cuts the last digit at its border.
+[[nodiscard]] bool showsWholeText(QLineEdit *field, const QString &text);
 
 // Whether every label inside `window` is wide enough for its text.
 [[nodiscard]] bool labelsFitTheirText(QWidget *window);
