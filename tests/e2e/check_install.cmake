@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh folder and checks that a desktop would find the program: the
 # binary, the desktop entry (valid, and naming the binary and an icon that is installed) and the
-# metainfo. Run with -DBUILD_DIR= -DSOURCE_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=.
+# metainfo. Run with -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -29,13 +29,12 @@ if(NOT EXISTS ${PREFIX}/bin/${exec})
     message(FATAL_ERROR "the entry starts '${exec}', which is not in ${PREFIX}/bin")
 endif()
 
-# The icon theme lookup: hicolor/<size>/apps/<Icon>.png or .svg.
-if(EXISTS ${SOURCE_DIR}/data/icons)
-    file(GLOB icons ${PREFIX}/share/icons/hicolor/*/apps/${icon}.png
-                    ${PREFIX}/share/icons/hicolor/scalable/apps/${icon}.svg)
-    if(NOT icons)
-        message(FATAL_ERROR "no icon '${icon}' installed in the hicolor theme")
+# The icon theme lookup: hicolor/scalable/apps/<Icon>.svg, and PNGs at the sizes menus and
+# task bars ask for.
+set(hicolor ${PREFIX}/share/icons/hicolor)
+foreach(path scalable/apps/${icon}.svg 16x16/apps/${icon}.png 32x32/apps/${icon}.png
+             48x48/apps/${icon}.png)
+    if(NOT EXISTS ${hicolor}/${path})
+        message(FATAL_ERROR "icon not installed: hicolor/${path}")
     endif()
-    list(LENGTH icons count)
-    message(STATUS "icon '${icon}' installed in ${count} sizes")
-endif()
+endforeach()
