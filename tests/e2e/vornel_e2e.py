@@ -39,14 +39,14 @@ def check(condition, message):
 class Walk:
     """One run of the program; each method is one case and leaves the program in a known state."""
 
-    def __init__(self, x, binary, lang):
+    def __init__(self, x, binary, lang, env=None):
         self.x = x
         self.lang = lang
         self.sep = "," if lang.startswith("ru") else "."
         self.log_path = os.path.join(x.env["XDG_RUNTIME_DIR"], "vornel.log")
         self.log = open(self.log_path, "wb")
-        self.app = x.spawn([binary], env={"LANG": lang, "LC_ALL": "", "QT_QPA_PLATFORM": "xcb"},
-                           stdout=self.log, stderr=self.log)
+        app_env = {"LANG": lang, "LC_ALL": "", "QT_QPA_PLATFORM": "xcb", **(env or {})}
+        self.app = x.spawn([binary], env=app_env, stdout=self.log, stderr=self.log)
         self.main = None
         self.main_focus = 0  # which of the main window's three buttons holds the focus
 
@@ -93,13 +93,17 @@ class Walk:
         got = self.read_field()
         check(got == text, f"typed {text!r} but the field holds {got!r}")
 
-    def expect_selected(self, want, what):
-        """After a refused input the field to correct holds the focus with all its text selected."""
-        try:
-            wait_until(f"selection {want!r}", lambda: self.x.selection("primary") == want, 5)
-        except DesktopError:
-            raise Failure(f"{what}: selected text is {self.x.selection('primary')!r}, "
-                          f"expected {want!r}")
+    def calculate(self, wid, shown, what, note=False):
+        """Enter in window WID; the tables of 74/75 first show their note, closed by Enter."""
+        self.x.key("Return")
+        if note:
+            self.open_window(NOTE)
+            self.expect_clipboard_empty(f"{what}: while the note box is shown")
+            self.x.key("Return")
+            self.x.wait_gone(NOTE)
+            self.x.wait_active(wid)
+        self.expect_clipboard(self.num(shown), what)
+        check(not self.x.windows_titled(INPUT_ERROR), f"{what}: refused")
 
     def open_window(self, title, timeout=10):
         wid = self.x.wait_window(title, timeout)
@@ -132,11 +136,12 @@ class Walk:
         self.x.wait_active(self.main)
         check(self.x.titles() == [MAIN], f"at start the screen shows {self.x.titles()}")
 
-    def help_and_about(self, owner):
+    def open_help(self, owner):
         self.x.activate(owner)
         self.x.key("F1")
-        helpwin = self.open_window(HELP)
-        self.close_by_window_manager(helpwin, HELP)
+        return self.open_window(HELP)
+
+    def open_about(self, owner):
         # the "?" menu from the keyboard: Alt enters the menu bar, Right to "?", Down opens it,
         # Down passes the separator to "О программе"
         self.x.activate(owner)
@@ -145,7 +150,11 @@ class Walk:
         self.x.key("Right", "Down")
         time.sleep(0.2)
         self.x.key("Down", "Return")
-        about = self.open_window(ABOUT)
+        return self.open_window(ABOUT)
+
+    def help_and_about(self, owner):
+        self.close_by_window_manager(self.open_help(owner), HELP)
+        self.open_about(owner)
         self.x.key("Escape")
         self.x.wait_gone(ABOUT)
         check(owner in [wid for wid, _ in self.x.visible_windows()],
@@ -157,9 +166,7 @@ class Walk:
         self.type_field("85")
         self.x.key("Tab")
         self.type_field("315")
-        self.x.key("Return")
-        self.expect_clipboard(self.num("0.567"), "Table 72, lambda 85, Ry 315 MPa")
-        check(not self.x.windows_titled(INPUT_ERROR), "a valid input was refused")
+        self.calculate(form2, "0.567", "Table 72, lambda 85, Ry 315 MPa")
 
         # kgf/cm2 chosen in the drop-down with the keyboard, Enter from the drop-down
         self.x.key("shift+Tab")
@@ -168,17 +175,15 @@ class Walk:
         self.type_field("3150")
         self.x.key("Tab", "Down")
         check(self.read_field() == "кгс/см2", "Down in the units list does not give кгс/см2")
-        self.x.key("Return")
-        self.expect_clipboard(self.num("0.741"), "Table 72, lambda 64, Ry 3150 kgf/cm2")
+        self.calculate(form2, "0.741", "Table 72, lambda 64, Ry 3150 kgf/cm2")
         return form2
 
     def refused_input(self, form2):
         # the clipboard holds 0.741 from the last case; typed lower-case units are refused
         self.x.key("ctrl+a")
         self.type_field("мпа")
-        self.x.set_selection(SENTINEL)
         self.x.key("Return")
-        box = self.open_window(INPUT_ERROR)
+        self.open_window(INPUT_ERROR)
         time.sleep(0.3)
         boxes = self.x.windows_titled(INPUT_ERROR)
         check(len(boxes) == 1, f"{len(boxes)} warning boxes for one refused input")
@@ -186,9 +191,10 @@ class Walk:
         self.x.key("Return")
         self.x.wait_gone(INPUT_ERROR)
         self.x.wait_active(form2)
-        self.expect_selected("мпа", "the units field after the warning")
         self.expect_clipboard_empty("after a refused input")
-        del box
+        # the focus is back in the units field with its text selected, so typing replaces it
+        self.type_field("кгс/см2")
+        self.calculate(form2, "0.741", "Table 72 after correcting the units")
 
     def table7x(self, index, title, cases):
         form3 = self.open_table(index, title)
@@ -207,14 +213,7 @@ class Walk:
             if not first:
                 self.x.key("End")
             self.type_field(self.num(mef))
-            self.x.key("Return")
-            note = self.open_window(NOTE)
-            self.expect_clipboard_empty("while the note box is shown")
-            self.x.key("Return")
-            self.x.wait_gone(NOTE)
-            self.x.wait_active(form3)
-            self.expect_clipboard(self.num(shown), f"{title}, lambda {lam}, m_ef {mef}")
-            del note
+            self.calculate(form3, shown, f"{title}, lambda {lam}, m_ef {mef}", note=True)
             first = False
         return form3
 
@@ -258,13 +257,13 @@ def walk(x, binary, lang):
                                                 ("0.5", "0.25", "0.922")])
 
     def t75():
-        state["form3"] = w.table7x(2, TABLE75, [("0.6", "0.3", "0.766")])
+        state["form3"] = w.table7x(2, TABLE75, [("0.5", "0.25", "0.8"), ("0.6", "0.3", "0.766")])
 
     cases += [
         ("Table 74: note box closed by Enter, Ctrl+N, the clipboard in this locale", t74),
         ("Ctrl+Q in Table 74 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE74)),
-        ("Table 75: same inputs as Table 74 give its own coefficients", t75),
+        ("Table 75: the inputs of Table 74 give its own coefficient", t75),
         ("Ctrl+Q in Table 75 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE75)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),
