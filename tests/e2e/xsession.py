@@ -10,6 +10,7 @@ as from a real keyboard. Every child dies with the session, also when the test i
 """
 
 import ctypes
+import fcntl
 import os
 import select
 import shutil
@@ -82,19 +83,7 @@ class XSession:
         return False
 
     def _start(self):
-        read_end, write_end = os.pipe()
-        self._spawn_raw(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 15 * TIMEOUT_SCALE)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
-        os.close(read_end)
-        if not number.isdigit():
-            raise DesktopError("Xvfb did not start")
-        self.display = f":{number}"
-
+        self.display = self._start_xvfb()
         runtime = os.path.join(self._tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
         env = {k: v for k, v in os.environ.items()
@@ -103,11 +92,61 @@ class XSession:
                    HOME=self._tmp.name)
         self.env = env
 
-        self.spawn(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wm_log_path = os.path.join(self._tmp.name, "openbox.log")
+        with open(wm_log_path, "wb") as wm_log:
+            self.spawn(["openbox"], stdout=wm_log, stderr=wm_log)
         # a window manager announces itself on the root window once it manages the screen
-        wait_until("openbox", lambda: b"window id" in self.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 15)
+        try:
+            wait_until("openbox", lambda: b"window id" in self.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 15)
+        except DesktopError as error:
+            with open(wm_log_path, "rb") as wm_log:
+                raise DesktopError(f"{error} on {self.display}: {wm_log.read().decode()}") from None
         self.run(["setxkbmap", "us,ru"])
+
+    def _start_xvfb(self):
+        """Starts Xvfb on a free display and returns its name once clients can connect.
+
+        Of servers started at the same moment, one can report a number and then exit, having
+        lost that display to another; so our starts are serialised through a lock file, and a
+        server that dies or takes no client is replaced."""
+        lock_path = os.path.join(tempfile.gettempdir(), "vornel-xvfb-start.lock")
+        try:
+            lock = open(lock_path, "a")
+            fcntl.flock(lock, fcntl.LOCK_EX)
+        except OSError:
+            lock = None
+        try:
+            for _ in range(3):
+                read_end, write_end = os.pipe()
+                server = self._spawn_raw(
+                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size}x24",
+                     "-nolisten", "tcp", "-noreset"],
+                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                os.close(write_end)
+                ready, _, _ = select.select([read_end], [], [], 15 * TIMEOUT_SCALE)
+                number = os.read(read_end, 64).decode().strip() if ready else ""
+                os.close(read_end)
+                display = f":{number}"
+                if number.isdigit() and self._accepts_clients(server, display):
+                    return display
+                server.kill()
+                server.wait()
+            raise DesktopError("Xvfb did not start")
+        finally:
+            if lock:
+                lock.close()
+
+    @staticmethod
+    def _accepts_clients(server, display):
+        deadline = time.monotonic() + 10 * TIMEOUT_SCALE
+        while time.monotonic() < deadline and server.poll() is None:
+            probe = subprocess.run(["xprop", "-display", display, "-root", "_NET_SUPPORTED"],
+                                   capture_output=True)
+            if probe.returncode == 0:
+                return True
+            time.sleep(POLL_SECONDS)
+        return False
 
     def spawn(self, argv, env=None, **kwargs):
         """Starts a program on this display; it is killed when the session closes."""
