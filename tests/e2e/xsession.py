@@ -253,9 +253,18 @@ class XSession:
                            stderr=subprocess.DEVNULL)
         child.communicate(text.encode(), timeout=10 * TIMEOUT_SCALE)
 
+    def frame_of(self, wid):
+        """The window manager's frame around WID (title bar and border), found up the tree."""
+        while True:
+            tree = self.run(["xwininfo", "-tree", "-id", wid]).stdout.decode()
+            parent = next(line for line in tree.splitlines() if "Parent window id:" in line)
+            if "(the root window)" in parent:
+                return wid
+            wid = parent.split(":", 1)[1].split()[0]
+
     def screenshot(self, wid, path):
-        """Saves the window (or the whole screen with wid "root") as PNG, with ImageMagick."""
-        self.run(["import", "-window", wid, path])
+        """Saves the window with its frame as PNG, with ImageMagick."""
+        self.run(["import", "-window", self.frame_of(wid), path])
 
 
 def _exit_on_signal(signum, _frame):
