@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry (its icon and name in docks and panels).
+    QGuiApplication::setDesktopFileName(QStringLiteral("vornel"));
     vornel::Shell shell;
     QObject::connect(&shell, &vornel::Shell::noWindowOpen, &app, &QCoreApplication::quit);
     shell.start();
