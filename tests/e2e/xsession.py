@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """A private X desktop for the desktop tests, the screenshots and the start-up benchmark.
 
-Xvfb on a display number it picks itself (-displayfd, so parallel runs never collide), the
+Xvfb on a free display number (starts serialised, so parallel runs never collide), the
 openbox window manager (without one no window ever gets the keyboard focus), and a US + Russian
 keyboard map (xdotool silently drops letters that the map lacks). Windows are found by their
 exact titles by polling, since `xdotool search --sync` polls only twice a second and can miss a
@@ -12,7 +12,6 @@ as from a real keyboard. Every child dies with the session, also when the test i
 import ctypes
 import fcntl
 import os
-import select
 import shutil
 import signal
 import subprocess
@@ -21,6 +20,8 @@ import time
 
 # Sanitized builds start and run several times slower; every timeout is multiplied by this.
 TIMEOUT_SCALE = float(os.environ.get("VORNEL_TIMEOUT_SCALE", "1"))
+# Display numbers from here on are ours to try; a desktop session keeps to the low ones.
+FIRST_DISPLAY = 140
 POLL_SECONDS = 0.05
 TOOLS = ("Xvfb", "openbox", "xdotool", "xclip", "xprop", "setxkbmap")
 
@@ -107,9 +108,11 @@ class XSession:
     def _start_xvfb(self):
         """Starts Xvfb on a free display and returns its name once clients can connect.
 
-        Of servers started at the same moment, one can report a number and then exit, having
-        lost that display to another; so our starts are serialised through a lock file, and a
-        server that dies or takes no client is replaced."""
+        The display number is chosen here, not by Xvfb's -displayfd: with another server on the
+        first number it tries, this Xvfb sometimes loses the descriptor it was to report on
+        ("Cannot write display number") and exits. Our starts are serialised through a lock file,
+        numbers with a lock file or socket are skipped, and a server that dies or takes no
+        client is replaced by one on the next number."""
         lock_path = os.path.join(tempfile.gettempdir(), "vornel-xvfb-start.lock")
         try:
             lock = open(lock_path, "a")
@@ -117,21 +120,22 @@ class XSession:
         except OSError:
             lock = None
         try:
-            for _ in range(3):
-                read_end, write_end = os.pipe()
-                server = self._spawn_raw(
-                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size}x24",
-                     "-nolisten", "tcp", "-noreset"],
-                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                os.close(write_end)
-                ready, _, _ = select.select([read_end], [], [], 15 * TIMEOUT_SCALE)
-                number = os.read(read_end, 64).decode().strip() if ready else ""
-                os.close(read_end)
+            tries = 0
+            for number in range(FIRST_DISPLAY, FIRST_DISPLAY + 200):
+                if any(os.path.exists(path) for path in
+                       (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}")):
+                    continue
                 display = f":{number}"
-                if number.isdigit() and self._accepts_clients(server, display):
+                server = self._spawn_raw(
+                    ["Xvfb", display, "-screen", "0", f"{self.size}x24", "-nolisten", "tcp",
+                     "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if self._accepts_clients(server, display):
                     return display
                 server.kill()
                 server.wait()
+                tries += 1
+                if tries == 3:
+                    break
             raise DesktopError("Xvfb did not start")
         finally:
             if lock:
