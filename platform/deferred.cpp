@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "deferred.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,11 +54,6 @@ void selectWholeTextLater(QWidget *field)
 void selectWholeTextOnClick(QLineEdit *field)
 {
     field->installEventFilter(new ClickSelector(field));
-}
-
-void selectFocusedTextLater()
-{
-    QTimer::singleShot(0, qApp, [] { selectWholeText(QApplication::focusWidget()); });
 }
 
 void closeWindowLater(QWidget *window)

@@ -10,18 +10,13 @@ class QWidget;
 
 namespace vornel::platform {
 
-// After the running handler returns, selects the whole text of whichever control then holds the
-// focus (a line edit, or the text of an editable combo box), leaving the caret at its start: the
-// effect of End followed by Shift+Home.
-void selectFocusedTextLater();
-
 // Selects the whole text of `field` (a line edit or editable combo box) right away, caret at its
-// start.
+// start: the effect of End followed by Shift+Home.
 void selectWholeText(QWidget *field);
 
-// The same selection on `field` itself, after the running handler returns. Unlike
-// selectFocusedTextLater it does not depend on which window is active by then: after a modal box
-// closes, the owner window may get its activation back only after this runs.
+// The same selection on `field` itself, after the running handler returns. It is aimed at the
+// field, not at whatever holds the focus then: after a modal box closes, the owner window may get
+// its activation back only after this runs.
 void selectWholeTextLater(QWidget *field);
 
 // From now on a mouse click into `field` selects its whole text, once the click has been handled,
