@@ -47,6 +47,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<qint64>("sum");
         QTest::addColumn<qint64>("weightedSum");
+        // fingerprint() of each flat value list: sum of v[k], and sum of (k + 1) * v[k], k
+        // counted from 0 in the order of core/tabledata.h (k = j * N1 + i for value(i, j)).
+        // After a genuine correction of element k from old to new, add (new - old) to the sum
+        // and (k + 1) * (new - old) to the weighted sum; ctest -R tst_tables --output-on-failure
+        // then passes, and its Actual/Expected lines show the pair if the arithmetic slipped.
         QTest::newRow("table 72") << &Table72Grid::mpa << 264 << qint64(110991) << qint64(13007696);
         QTest::newRow("table 74") << &Table74Grid << 525 << qint64(95801) << qint64(17161297);
         QTest::newRow("table 75") << &Table75Grid << 546 << qint64(80220) << qint64(14191247);
