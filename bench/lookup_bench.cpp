@@ -7,6 +7,7 @@
 // Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
 // is timed over all its lengths, not on one lucky input.
 
+#include "core/inputcheck.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
 
@@ -111,21 +112,16 @@ struct Calculator
 {
     const char *name;
     const CoefficientGrid *grid;
-    InputRange firstRange;
-    InputRange secondRange;
     double code; // units code for table 72, table selector for tables 74 and 75
     bool eccentric;
 };
 
 const std::array calculators {
-    Calculator {"table72_mpa", &Table72Grid::mpa, slendernessRange, resistanceRangeMpa,
-                static_cast<double>(UnitsCode::Mpa), false},
-    Calculator {"table72_kgf", &Table72Grid::kgfPerCm2, slendernessRange, resistanceRangeKgf,
-                static_cast<double>(UnitsCode::KgfPerCm2), false},
-    Calculator {"table74", &Table74Grid, conditionalSlendernessRange, eccentricityRange,
-                static_cast<double>(TableSelector::Table74), true},
-    Calculator {"table75", &Table75Grid, conditionalSlendernessRange, eccentricityRange,
-                static_cast<double>(TableSelector::Table75), true},
+    Calculator {"table72_mpa", &Table72Grid::mpa, static_cast<double>(UnitsCode::Mpa), false},
+    Calculator {"table72_kgf", &Table72Grid::kgfPerCm2, static_cast<double>(UnitsCode::KgfPerCm2),
+                false},
+    Calculator {"table74", &Table74Grid, static_cast<double>(TableSelector::Table74), true},
+    Calculator {"table75", &Table75Grid, static_cast<double>(TableSelector::Table75), true},
 };
 
 // One calculation from the two field texts to the text shown in the result field; no value
@@ -135,7 +131,12 @@ std::optional<QString> shownText(const Calculator &calc, const QString &first,
 {
     const auto x = platform::parseLocaleNumber(first);
     const auto y = platform::parseLocaleNumber(second);
-    if (!x || !y || !calc.firstRange.contains(*x) || !calc.secondRange.contains(*y))
+    // The windows' own checks, with the units list showing the calculator's units.
+    const bool inMpa = calc.code == static_cast<double>(UnitsCode::Mpa);
+    const auto failure = calc.eccentric
+        ? checkTables74And75Inputs(x, y)
+        : checkTable72Inputs(inMpa ? 0 : 1, inMpa ? unitsTextMpa : unitsTextKgfPerCm2, x, y);
+    if (failure)
         return std::nullopt;
     const auto r = calc.eccentric ? lookupPhiE(calc.code, *x, *y)
                                   : lookupPhi(static_cast<int>(calc.code), *x, *y);

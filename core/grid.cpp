@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "grid.h"
+#include "core/grid.h"
 
 namespace vornel {
 

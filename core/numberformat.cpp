@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "tables.h"
+#include "core/tables.h"
 
-#include "numberformat.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // copies into a report. Coefficients travel as doubles scaled by 1000 (988 for 0.988) and are
 // divided by 1000 only for display.
 
-#include "grid.h"
-#include "tabledata.h"
+#include "core/grid.h"
+#include "core/tabledata.h"
 
 #include <optional>
 #include <string>
@@ -55,19 +55,6 @@ enum class TableSelector : int {
     Table74 = 1,
     Table75 = 2,
 };
-
-// Range of the inputs each calculator accepts; both bounds are valid values.
-struct InputRange
-{
-    double low;
-    double high;
-    [[nodiscard]] constexpr bool contains(double v) const { return v >= low && v <= high; }
-};
-inline constexpr InputRange slendernessRange {10, 220};
-inline constexpr InputRange resistanceRangeMpa {200, 640};
-inline constexpr InputRange resistanceRangeKgf {2050, 6550};
-inline constexpr InputRange conditionalSlendernessRange {0.5, 14};
-inline constexpr InputRange eccentricityRange {0.1, 20};
 
 // phi * 1000 for slenderness `lambda` and design resistance `ry` in the units of `unitsCode`.
 // Both inputs are first rounded to whole numbers, halves to even (lambda 14.5 is looked up as 14).

@@ -14,7 +14,8 @@
 //  - and, through the sanitizers, any crash or undefined behaviour.
 //
 // Layout of an input. Byte 0 chooses: bit 0 the calculator (0: table 72, 1: tables 74/75),
-// bits 1-3 the user's locale (see `locales`), bit 7 the raw mode. In text mode the rest is split
+// bits 1-3 the user's locale (see `locales`), bit 4 the selected item of the units list (table
+// 72), bit 7 the raw mode. In text mode the rest is split
 // at the first two line feeds into three fields: the units text ("МПа", "кгс/см2") or the table
 // selector text ("1", "2"), then the first and the second input as typed. In raw mode the rest
 // holds a 4-byte units code or 8-byte selector, then the two inputs as 8-byte doubles, which
@@ -24,6 +25,7 @@
 // VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
 // covers accepted as well as refused calculations.
 
+#include "core/inputcheck.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
@@ -42,6 +44,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 using namespace vornel;
 
@@ -197,9 +200,29 @@ double asSinglePrecision(double v)
     return static_cast<float>(v);
 }
 
-// One calculation of the table 72 window: `units` as the window derived it from its units text
-// (none when the text is neither "МПа" nor "кгс/см2"), the two fields read as numbers.
-void calculatePhi(std::optional<int> units, double lambda, double ry)
+// A refusal names a failure that holds for the inputs: a number outside the range it names, or
+// a text that is no number.
+void checkFailure(const InputFailure &failure, std::optional<double> first,
+                  std::optional<double> second)
+{
+    if (failure.field == InputField::Units) {
+        require(failure.reason == FailureReason::UnitsNotRecognised && !failure.range,
+                "a units failure that is not about the units");
+        return;
+    }
+    const std::optional<double> value = failure.field == InputField::First ? first : second;
+    require(failure.range.has_value(), "a failed number check that names no range");
+    if (failure.reason == FailureReason::NotANumber)
+        require(!value, "a number refused as not a number");
+    else
+        require(failure.reason == FailureReason::OutOfRange && value &&
+                    !failure.range->contains(*value),
+                "a number inside its range refused as out of range");
+}
+
+// One calculation of the table 72 window: the units list's selected item and text, the two
+// fields read as numbers.
+void calculatePhi(int selectedIndex, std::string_view unitsText, double lambda, double ry)
 {
     trace.x = lambda;
     trace.y = ry;
@@ -217,19 +240,18 @@ void calculatePhi(std::optional<int> units, double lambda, double ry)
             require(r == kgf, "a units code other than 2 that does not act as kgf/cm2");
     }
 
-    // The window's range checks; a lookup for inputs they accept must give a value.
-    const bool accepted = units && slendernessRange.contains(lambda) &&
-        (*units == static_cast<int>(UnitsCode::Mpa) ? resistanceRangeMpa : resistanceRangeKgf)
-            .contains(ry);
-    if (!accepted) {
+    // The window's checks; a lookup for inputs they accept must give a value.
+    const int units = static_cast<int>(unitsOf(selectedIndex, unitsText));
+    trace.code = units;
+    if (const auto failure = checkTable72Inputs(selectedIndex, unitsText, lambda, ry)) {
+        checkFailure(*failure, lambda, ry);
         ++stats.windowRefused;
-        if (units && lookupPhi(*units, lambda, ry))
+        if (lookupPhi(units, lambda, ry))
             ++stats.refusedButLookedUp;
         return;
     }
     ++stats.windowAccepted;
-    trace.code = *units;
-    require(lookupPhi(*units, lambda, ry).has_value(), "no value for inputs the window accepts");
+    require(lookupPhi(units, lambda, ry).has_value(), "no value for inputs the window accepts");
 }
 
 // One calculation of the tables 74/75 window with the selector as a number (NaN when its text
@@ -260,9 +282,8 @@ void calculatePhiE(double selector, double lambdaBar, double mef)
     }
     trace.code = selector;
 
-    const bool accepted =
-        conditionalSlendernessRange.contains(lambdaBar) && eccentricityRange.contains(mef);
-    if (!accepted) {
+    if (const auto failure = checkTables74And75Inputs(lambdaBar, mef)) {
+        checkFailure(*failure, lambdaBar, mef);
         ++stats.windowRefused;
         if (r)
             ++stats.refusedButLookedUp;
@@ -340,7 +361,7 @@ T readRaw(std::span<const std::uint8_t> &bytes)
     return value;
 }
 
-void runRaw(bool eccentric, std::span<const std::uint8_t> bytes)
+void runRaw(bool eccentric, int selectedIndex, std::span<const std::uint8_t> bytes)
 {
     if (eccentric) {
         const auto selector = readRaw<double>(bytes);
@@ -358,19 +379,19 @@ void runRaw(bool eccentric, std::span<const std::uint8_t> bytes)
         trace.table = "72 (raw units code)";
         checkResult(Table72Grid::forUnits(code), asWholeNumber(lambda), asWholeNumber(ry),
                     lookupPhi(code, lambda, ry));
-        // The window knows only the codes 1 and 2; any other code is an unrecognised unit.
-        std::optional<int> units;
-        if (code == static_cast<int>(UnitsCode::Mpa) ||
-            code == static_cast<int>(UnitsCode::KgfPerCm2))
-            units = code;
-        calculatePhi(units, lambda, ry);
+        // The window knows only the codes 1 and 2, as its two list items; any other code stands
+        // for a units text that names neither.
+        const std::string_view unitsText = code == static_cast<int>(UnitsCode::Mpa) ? unitsTextMpa
+            : code == static_cast<int>(UnitsCode::KgfPerCm2) ? unitsTextKgfPerCm2
+                                                             : "";
+        calculatePhi(selectedIndex, unitsText, lambda, ry);
         interpolateEverywhere(lambda, ry);
         checkNumberForms(lambda);
         checkNumberForms(ry);
     }
 }
 
-void runText(bool eccentric, std::span<const std::uint8_t> bytes)
+void runText(bool eccentric, int selectedIndex, std::span<const std::uint8_t> bytes)
 {
     // Three fields: up to the first line feed, up to the second, and the rest.
     const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
@@ -396,12 +417,7 @@ void runText(bool eccentric, std::span<const std::uint8_t> bytes)
         const auto selector = platform::parseLocaleNumber(trace.fields[0]);
         calculatePhiE(selector.value_or(std::nan("")), *first, *second);
     } else {
-        std::optional<int> units;
-        if (trace.fields[0] == u"МПа")
-            units = static_cast<int>(UnitsCode::Mpa);
-        else if (trace.fields[0] == u"кгс/см2")
-            units = static_cast<int>(UnitsCode::KgfPerCm2);
-        calculatePhi(units, *first, *second);
+        calculatePhi(selectedIndex, field[0], *first, *second);
     }
 }
 
@@ -420,9 +436,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     trace.locale = locale.name();
 
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+    const int selectedIndex = (header >> 4) & 1;
     if (header & 0x80)
-        runRaw(eccentric, bytes);
+        runRaw(eccentric, selectedIndex, bytes);
     else
-        runText(eccentric, bytes);
+        runText(eccentric, selectedIndex, bytes);
     return 0;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "deferred.h"
+#include "platform/deferred.h"
 
 #include <QComboBox>
 #include <QLineEdit>

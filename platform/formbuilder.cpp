@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "formbuilder.h"
+#include "platform/formbuilder.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -32,7 +32,7 @@ QFont designFont()
 
 namespace {
 
-QWidget *createControl(const ControlSpec &entry, QWidget *parent)
+QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     const QString text = entry.text ? QString::fromUtf8(entry.text) : QString();
     switch (entry.kind) {
@@ -66,11 +66,11 @@ QWidget *createControl(const ControlSpec &entry, QWidget *parent)
 
 } // namespace
 
-QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlSpec> specs)
+QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlEntry> controls)
 {
-    QHash<QString, QWidget *> controls;
-    for (const ControlSpec &entry : specs) {
-        QWidget *parent = entry.parent ? controls.value(QString::fromLatin1(entry.parent)) : client;
+    QHash<QString, QWidget *> built;
+    for (const ControlEntry &entry : controls) {
+        QWidget *parent = entry.parent ? built.value(QString::fromLatin1(entry.parent)) : client;
         Q_ASSERT(parent);
         QWidget *control = createControl(entry, parent);
         control->setObjectName(QString::fromLatin1(entry.name));
@@ -84,9 +84,14 @@ QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const Control
             control->setToolTip(QString::fromUtf8(entry.toolTip));
             control->setAccessibleName(control->toolTip());
         }
-        controls.insert(control->objectName(), control);
+        built.insert(control->objectName(), control);
     }
-    return controls;
+    return built;
+}
+
+void missingControl(const char *name)
+{
+    qFatal("the window's control table has no control %s of the kind its code uses", name);
 }
 
 } // namespace vornel::platform

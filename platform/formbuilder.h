@@ -10,9 +10,8 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <span>
-
-class QWidget;
 
 namespace vornel::platform {
 
@@ -26,7 +25,7 @@ enum class ControlKind {
     Picture,
 };
 
-struct ControlSpec
+struct ControlEntry
 {
     const char *name; // objectName, and the key in the built controls
     ControlKind kind;
@@ -44,8 +43,22 @@ struct ControlSpec
 // metric-compatible Liberation Serif).
 [[nodiscard]] QFont designFont();
 
-// Creates every control of `specs` inside `client`, in order (tab order follows it), and returns
+// Creates every control of `controls` inside `client`, in order (tab order follows it), and returns
 // them by name. A Frame must come before its children.
-QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlSpec> specs);
+QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlEntry> controls);
+
+[[noreturn]] void missingControl(const char *name);
+
+// The built control `name` as a `Control`. A name the window's table lacks, or a control of
+// another kind, is a fault of the window's own table: the program stops and names it, in every
+// build, instead of running with a control that does nothing.
+template<class Control>
+[[nodiscard]] Control *controlNamed(const QHash<QString, QWidget *> &built, const char *name)
+{
+    auto *control = qobject_cast<Control *>(built.value(QString::fromLatin1(name)));
+    if (!control)
+        missingControl(name);
+    return control;
+}
 
 } // namespace vornel::platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "numbers.h"
+#include "platform/numbers.h"
 
 #include "core/numberformat.h"
 #include "core/tables.h"

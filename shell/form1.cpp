@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: MIT
-#include "form1.h"
+#include "shell/form1.h"
 
 #include "platform/formbuilder.h"
+#include "platform/windowgeometry.h"
 #include "windows/standardmenus.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace vornel {
 
 namespace {
 
+using platform::ControlEntry;
 using platform::ControlKind;
-using platform::ControlSpec;
 
 // In creation order, which is also the tab order: Command1, Command2, Command3.
-constexpr ControlSpec kControls[] = {
+constexpr ControlEntry controls[] = {
     {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 3015, "Выбор таблицы для интерполяции"},
     {"Command1", ControlKind::Button, "Frame1", 240, 480, 1215, 375, "Таблица 72"},
     {"Label5", ControlKind::Label, "Frame1", 1680, 600, 3855, 495,
@@ -34,8 +34,8 @@ constexpr ControlSpec kControls[] = {
      "сквозных стержней в плоскости действия момента, совпадающей с плоскостью симметрии)"},
 };
 
-constexpr int kClientWidth = 6375; // twips
-constexpr int kClientHeight = 3390;
+constexpr int clientWidthTwips = 6375; // twips
+constexpr int clientHeightTwips = 3390;
 
 struct ButtonChoice
 {
@@ -43,7 +43,7 @@ struct ButtonChoice
     ChosenTable table;
 };
 
-constexpr ButtonChoice kChoices[] = {
+constexpr ButtonChoice choices[] = {
     {"Command1", ChosenTable::Table72},
     {"Command2", ChosenTable::Table74},
     {"Command3", ChosenTable::Table75},
@@ -67,10 +67,10 @@ Form1::Form1(QWidget *parent)
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
-    const auto controls = platform::buildControls(client, kControls);
+    const auto built = platform::buildControls(client, controls);
 
     for (const char *name : {"Label5", "Label4", "Label6"}) {
-        auto *label = qobject_cast<QLabel *>(controls.value(QString::fromLatin1(name)));
+        auto *label = qobject_cast<QLabel *>(built.value(QString::fromLatin1(name)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         // A shade smaller than the buttons' type, so that each description fits its box whole.
@@ -79,18 +79,17 @@ Form1::Form1(QWidget *parent)
         label->setFont(font);
     }
     // No default button: Enter does not press one; Space presses the focused button.
-    for (const ButtonChoice &choice : kChoices) {
-        auto *button =
-            qobject_cast<QPushButton *>(controls.value(QString::fromLatin1(choice.button)));
+    for (const ButtonChoice &choice : choices) {
+        auto *button = qobject_cast<QPushButton *>(built.value(QString::fromLatin1(choice.button)));
         button->setAutoDefault(false);
         button->setDefault(false);
         const ChosenTable table = choice.table;
         connect(button, &QPushButton::clicked, this, [this, table] { Q_EMIT tableChosen(table); });
     }
-    controls.value(QStringLiteral("Command1"))->setFocus();
+    built.value(QStringLiteral("Command1"))->setFocus();
 
-    const QSize clientSize = platform::twipsToSize(kClientWidth, kClientHeight, client);
-    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    platform::resizeToClientArea(
+        this, platform::twipsToSize(clientWidthTwips, clientHeightTwips, client));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

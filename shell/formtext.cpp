@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "formtext.h"
+#include "shell/formtext.h"
 
 #include "platform/formbuilder.h"
-#include "toolwindow.h"
+#include "shell/toolwindow.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,15 +14,15 @@ namespace vornel {
 
 namespace {
 
+using platform::ControlEntry;
 using platform::ControlKind;
-using platform::ControlSpec;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
 };
 
-constexpr int kClientWidth = 7035; // twips
-constexpr int kClientHeight = 6780;
+constexpr int clientWidthTwips = 7035; // twips
+constexpr int clientHeightTwips = 6780;
 
 // One entry a screen line: the blanks that open it, then its text, inner blanks as they stand.
 struct HelpLine
@@ -31,7 +31,7 @@ struct HelpLine
     const char *text;
 };
 
-constexpr HelpLine kHelpLines[] = {
+constexpr HelpLine helpLines[] = {
     {2, "1. Общие положения."},
     {0, ""},
     {8, "1.1. \"Ворнел\"- программа вычисления значений коэффициентов для расчета"},
@@ -69,7 +69,7 @@ constexpr HelpLine kHelpLines[] = {
 QString FormText::helpText()
 {
     QStringList lines;
-    for (const HelpLine &line : kHelpLines)
+    for (const HelpLine &line : helpLines)
         lines << QString(line.indent, u' ') + QString::fromUtf8(line.text);
     return lines.join(u'\n');
 }
@@ -80,8 +80,8 @@ FormText::FormText(QWidget *parent)
     setObjectName(QStringLiteral("FormText"));
     setWindowTitle(QStringLiteral("Помощь"));
 
-    const auto controls = platform::buildControls(this, kControls);
-    auto *label = qobject_cast<QLabel *>(controls.value(QStringLiteral("Label1")));
+    const auto built = platform::buildControls(this, controls);
+    auto *label = qobject_cast<QLabel *>(built.value(QStringLiteral("Label1")));
     // Plain text: the menu names in angle brackets must not be taken for markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,7 +105,7 @@ FormText::FormText(QWidget *parent)
             {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
     const QSize textSize(widest + 1, metrics.height() * int(lines.size()));
     const QSize clientSize =
-        platform::twipsToSize(kClientWidth, kClientHeight, this).expandedTo(textSize);
+        platform::twipsToSize(clientWidthTwips, clientHeightTwips, this).expandedTo(textSize);
     label->resize(label->size().expandedTo(clientSize));
     makeFixedToolWindow(this, clientSize);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "frmabout.h"
+#include "shell/frmabout.h"
 
 #include "platform/formbuilder.h"
-#include "programicon.h"
-#include "toolwindow.h"
+#include "shell/programicon.h"
+#include "shell/toolwindow.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -13,10 +13,10 @@ namespace vornel {
 
 namespace {
 
+using platform::ControlEntry;
 using platform::ControlKind;
-using platform::ControlSpec;
 
-constexpr ControlSpec kControls[] = {
+constexpr ControlEntry controls[] = {
     {"picIcon", ControlKind::Picture, nullptr, 360, 240, 480, 480},
     {"lblTitle", ControlKind::Label, nullptr, 1200, 240, 3675, 240, "Ворнел, версия 1.0."},
     {"Label2", ControlKind::Label, nullptr, 1200, 480, 3675, 240, "Декабрь 2004 г."},
@@ -26,8 +26,8 @@ constexpr ControlSpec kControls[] = {
     {"cmdOK", ControlKind::Button, nullptr, 2280, 1560, 1260, 345, "OK"},
 };
 
-constexpr int kClientWidth = 5805; // twips
-constexpr int kClientHeight = 1980;
+constexpr int clientWidthTwips = 5805; // twips
+constexpr int clientHeightTwips = 1980;
 
 } // namespace
 
@@ -37,28 +37,28 @@ frmAbout::frmAbout(QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
-    makeFixedToolWindow(this, platform::twipsToSize(kClientWidth, kClientHeight, this));
+    makeFixedToolWindow(this, platform::twipsToSize(clientWidthTwips, clientHeightTwips, this));
 
-    const auto controls = platform::buildControls(this, kControls);
+    const auto built = platform::buildControls(this, controls);
 
-    auto *picture = qobject_cast<QLabel *>(controls.value(QStringLiteral("picIcon")));
+    auto *picture = qobject_cast<QLabel *>(built.value(QStringLiteral("picIcon")));
     const QSize pictureSize = picture->size();
     picture->setPixmap(programIcon().pixmap(pictureSize, devicePixelRatioF()));
     picture->setFixedSize(pictureSize);
 
     for (const char *name : {"lblTitle", "Label2", "lblDescription", "Label1"}) {
-        auto *label = qobject_cast<QLabel *>(controls.value(QString::fromLatin1(name)));
+        auto *label = qobject_cast<QLabel *>(built.value(QString::fromLatin1(name)));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
     }
     for (const char *name : {"lblTitle", "Label2", "lblDescription"}) {
-        QWidget *label = controls.value(QString::fromLatin1(name));
+        QWidget *label = built.value(QString::fromLatin1(name));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
 
-    auto *ok = qobject_cast<QPushButton *>(controls.value(QStringLiteral("cmdOK")));
+    auto *ok = qobject_cast<QPushButton *>(built.value(QStringLiteral("cmdOK")));
     ok->setDefault(true);
     ok->setFocus();
     // Esc is QDialog's reject, which closes the box like "OK" does.

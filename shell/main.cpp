@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Ворнел: buckling coefficients of steel members by the tables 72, 74 and 75 of SNiP II-23-81*.
-#include "shell.h"
+#include "shell/shell.h"
 
 #include <QApplication>
 

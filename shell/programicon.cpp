@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "programicon.h"
+#include "shell/programicon.h"
 
 namespace vornel {
 

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "shell.h"
+#include "shell/shell.h"
 
-#include "formtext.h"
-#include "frmabout.h"
-#include "programicon.h"
-#include "toolwindow.h"
+#include "platform/windowgeometry.h"
+#include "shell/programicon.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <functional>
 
@@ -33,7 +28,7 @@ void showSingle(QPointer<Window> &slot, QWidget *asker, QObject *context,
 {
     if (!slot) {
         slot = new Window;
-        centreOver(slot, asker);
+        platform::centreWindow(slot, asker);
         QObject::connect(slot, &QObject::destroyed, context, onDestroyed);
     }
     bringToFront(slot);
@@ -68,25 +63,18 @@ Shell::~Shell()
 
 void Shell::start()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QPoint centre = screen->availableGeometry().center();
-        m_form1->move(centre - QPoint(m_form1->width() / 2, m_form1->height() / 2));
-    }
+    platform::centreWindow(m_form1.get());
     m_form1->show();
 }
 
-template<class Calculator>
-Calculator *Shell::createCalculator()
+void Shell::adoptCalculator(CalculatorWindow *calculator)
 {
-    auto *calculator = new Calculator;
-    connect(calculator, &Calculator::helpRequested, this,
+    connect(calculator, &CalculatorWindow::helpRequested, this,
             [this, calculator] { showHelp(calculator); });
-    connect(calculator, &Calculator::aboutRequested, this,
+    connect(calculator, &CalculatorWindow::aboutRequested, this,
             [this, calculator] { showAbout(calculator); });
-    connect(calculator, &Calculator::unloaded, this, &Shell::calculatorUnloaded);
+    connect(calculator, &CalculatorWindow::unloaded, this, &Shell::calculatorUnloaded);
     m_calculator = calculator;
-    return calculator;
 }
 
 void Shell::openTable(ChosenTable table)
@@ -97,23 +85,17 @@ void Shell::openTable(ChosenTable table)
     }
     m_form1->hide();
     if (table == ChosenTable::Table72) {
-        createCalculator<Form2>()->show();
+        auto *form = new Form2;
+        adoptCalculator(form);
+        form->show();
         return;
     }
 
-    const bool is74 = table == ChosenTable::Table74;
-    Form3 *form = createCalculator<Form3>();
+    auto *form = new Form3;
+    adoptCalculator(form);
     form->show();
-    // All within this command, before the user can act on the window.
-    form->setWindowTitle(is74 ? QStringLiteral("Таблица 74") : QStringLiteral("Таблица 75"));
-    auto *subscript =
-        form->findChild<QLabel *>(is74 ? QStringLiteral("Label5") : QStringLiteral("Label9"));
-    auto *selector = form->findChild<QLineEdit *>(QStringLiteral("Text4"));
-    Q_ASSERT(subscript && selector);
-    if (subscript)
-        subscript->setVisible(true);
-    if (selector)
-        selector->setText(QString::number(is74 ? 1 : 2));
+    // Within this command, before the user can act on the window.
+    form->setTable(table == ChosenTable::Table74 ? TableSelector::Table74 : TableSelector::Table75);
 }
 
 void Shell::calculatorUnloaded()

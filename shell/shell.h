@@ -15,15 +15,14 @@
 // not count the help window and about box, which are tool windows; the shell turns it off and
 // emits noWindowOpen() itself.
 
-#include "form1.h"
-#include "formtext.h"
-#include "frmabout.h"
+#include "shell/form1.h"
+#include "shell/formtext.h"
+#include "shell/frmabout.h"
+#include "windows/calculatorwindow.h"
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
-
-class QMainWindow;
 
 namespace vornel {
 
@@ -38,7 +37,7 @@ public:
     void start();
 
     [[nodiscard]] Form1 *mainWindow() const { return m_form1.get(); }
-    [[nodiscard]] QMainWindow *calculator() const { return m_calculator; }
+    [[nodiscard]] CalculatorWindow *calculator() const { return m_calculator; }
     [[nodiscard]] FormText *helpWindow() const { return m_help; }
     [[nodiscard]] frmAbout *aboutBox() const { return m_about; }
 
@@ -53,13 +52,12 @@ Q_SIGNALS:
     void noWindowOpen();
 
 private:
-    template<class Calculator>
-    Calculator *createCalculator();
+    void adoptCalculator(CalculatorWindow *calculator);
     void calculatorUnloaded();
     void endIfNoWindowOpenLater();
 
     std::unique_ptr<Form1> m_form1;
-    QPointer<QMainWindow> m_calculator;
+    QPointer<CalculatorWindow> m_calculator;
     QPointer<FormText> m_help;
     QPointer<frmAbout> m_about;
 };

@@ -15,7 +15,4 @@ namespace vornel {
 // maximise), fixed at a client area of `clientSize`, destroyed when it is closed.
 void makeFixedToolWindow(QWidget *window, QSize clientSize);
 
-// Places `window` centred over `owner`, kept on the owner's screen.
-void centreOver(QWidget *window, const QWidget *owner);
-
 } // namespace vornel

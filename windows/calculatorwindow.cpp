@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "calculatorwindow.h"
+#include "windows/calculatorwindow.h"
 
+#include "platform/clipboard.h"
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
+#include "platform/windowgeometry.h"
+#include "windows/standardmenus.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <algorithm>
 
 namespace vornel {
@@ -44,84 +45,87 @@ void fitResultField(QLineEdit *result)
     result->resize(std::max(result->width(), needed), result->height());
 }
 
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return;
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                            screen->availableGeometry()));
-}
-
 } // namespace
 
-CalculatorParts buildCalculatorWindow(QMainWindow *window,
-                                      std::span<const platform::ControlSpec> controls)
+CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> controls,
+                                   QWidget *parent)
+    : QMainWindow(parent)
 {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A sizable frame with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
-    CalculatorParts parts;
-    parts.menus = addStandardMenus(window, WithNewCommand::Yes);
+    const StandardMenus menus = addStandardMenus(this, WithNewCommand::Yes);
+    connect(menus.fileNew, &QAction::triggered, this, [this] { newCommand(); });
+    connect(menus.helpText, &QAction::triggered, this, &CalculatorWindow::helpRequested);
+    connect(menus.helpAbout, &QAction::triggered, this, &CalculatorWindow::aboutRequested);
 
-    auto *client = new QWidget(window);
+    auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    window->setCentralWidget(client);
-    parts.controls = platform::buildControls(client, controls);
+    setCentralWidget(client);
+    m_controls = platform::buildControls(client, controls);
     fitLabels(client);
 
-    if (auto *result = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text3")))) {
-        result->setFocusPolicy(Qt::ClickFocus);
-        fitResultField(result);
-    }
-    if (auto *run = qobject_cast<QPushButton *>(parts.controls.value(QStringLiteral("Command1"))))
-        run->setDefault(true);
+    m_text1 = control<QLineEdit>("Text1");
+    m_text2 = control<QLineEdit>("Text2");
+    m_text3 = control<QLineEdit>("Text3");
+    m_text3->setFocusPolicy(Qt::ClickFocus);
+    fitResultField(m_text3);
 
-    const QSize clientSize = platform::twipsToSize(clientWidthTwips, clientHeightTwips, window);
-    window->resize(clientSize.width(),
-                   clientSize.height() + window->menuBar()->sizeHint().height());
-    centreOnScreen(window);
-    return parts;
-}
-
-void connectCalculation(QMainWindow *window, const std::function<void()> &calculate)
-{
-    QWidget *client = window->centralWidget();
-    if (auto *run = client->findChild<QPushButton *>(QStringLiteral("Command1")))
-        QObject::connect(run, &QPushButton::clicked, window, calculate);
-    // Found after the controls are built, so a combo box's own line edit is among them.
+    // Enter runs the calculation from every field, the editable text of a combo box included: a
+    // default button alone answers Enter only in dialogs. The fields are found after the controls
+    // are built, so a combo box's own line edit is among them.
+    auto *run = control<QPushButton>("Command1");
+    run->setDefault(true);
+    connect(run, &QPushButton::clicked, this, [this] { calculate(); });
     for (QLineEdit *field : client->findChildren<QLineEdit *>())
-        QObject::connect(field, &QLineEdit::returnPressed, window, calculate);
+        connect(field, &QLineEdit::returnPressed, this, [this] { calculate(); });
+
+    platform::resizeToClientArea(this,
+                                 platform::twipsToSize(clientWidthTwips, clientHeightTwips, this));
+    platform::centreWindow(this);
+    m_text1->setFocus();
 }
 
-FieldCheck checkNumber(QWidget *field, const QString &text, InputRange range,
-                       const QString &message)
+void CalculatorWindow::newCommand()
 {
-    const std::optional<double> value = platform::parseLocaleNumber(text);
-    if (!value)
-        return {field, FieldCheck::NotANumber, message};
-    return {field, range.contains(*value) ? FieldCheck::Passed : FieldCheck::OutOfRange, message};
+    m_text1->clear();
+    m_text2->clear();
+    m_text3->clear();
+    m_text1->setFocus();
 }
 
-bool reportFirstFailure(QWidget *window, std::span<const FieldCheck> checks)
+QWidget *CalculatorWindow::fieldControl(InputField field) const
 {
-    const auto failed = std::find_if(checks.begin(), checks.end(), [](const FieldCheck &check) {
-        return check.result != FieldCheck::Passed;
-    });
-    if (failed == checks.end())
-        return false;
+    return field == InputField::Second ? m_text2 : m_text1;
+}
 
-    QString text = failed->message;
-    if (failed->result == FieldCheck::NotANumber)
+void CalculatorWindow::clearResult()
+{
+    m_text3->clear();
+    platform::clearClipboard();
+}
+
+void CalculatorWindow::reportFailure(const InputFailure &failure)
+{
+    QString text =
+        QString::fromUtf8(failure.message.data(), static_cast<qsizetype>(failure.message.size()));
+    if (failure.reason == FailureReason::NotANumber)
         text += QStringLiteral("\nВведите число; десятичный разделитель — «%1»")
                     .arg(platform::decimalSeparator());
-    platform::showWarningBox(window, text, QStringLiteral("Ошибка ввода данных!"));
+    platform::showWarningBox(this, text, QStringLiteral("Ошибка ввода данных!"));
 
-    failed->field->setFocus();
-    platform::selectWholeTextLater(failed->field);
-    return true;
+    QWidget *field = fieldControl(failure.field);
+    field->setFocus();
+    platform::selectWholeTextLater(field);
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent *event)
+{
+    Q_EMIT unloaded();
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace vornel

@@ -1,60 +1,70 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the two calculator windows have in common: the window itself (its control table, size,
-// frame and menus), Enter running the calculation from every field, and the way a failed input
-// check is reported. Both windows name their controls alike (Text1, Text2 in, Text3 out,
-// Command1 runs the calculation).
+// What the two calculator windows share. Each is built from its control table and names its
+// controls alike: Text1 and Text2 take the inputs, Text3 shows the result, Command1 ("Расчет")
+// runs the calculation, as Enter does in every field. Both have the same menus (New, Exit, Help,
+// About), the same client area and frame, open centred on the screen, are destroyed when closed
+// and announce it with unloaded(). A refused calculation ends in one warning box and the focus on
+// the field to correct, the rule for which comes from core (inputcheck.h).
+//
+// A subclass supplies its control table, its calculation and its lookup fi.
 
-#include "core/tables.h"
+#include "core/inputcheck.h"
 #include "platform/formbuilder.h"
-#include "windows/standardmenus.h"
 
 #include <QHash>
+#include <QMainWindow>
 #include <QString>
-#include <functional>
-#include <optional>
 #include <span>
 
-class QMainWindow;
-class QWidget;
+class QCloseEvent;
+class QLineEdit;
 
 namespace vornel {
 
-struct CalculatorParts
+class CalculatorWindow : public QMainWindow
 {
-    QHash<QString, QWidget *> controls; // by objectName
-    StandardMenus menus;
+    Q_OBJECT
+Q_SIGNALS:
+    void helpRequested();
+    void aboutRequested();
+    // Emitted while the window closes, however it is closed.
+    void unloaded();
+
+protected:
+    // Builds the window from `controls`, which must hold Text1, Text2, Text3 and Command1.
+    CalculatorWindow(std::span<const platform::ControlEntry> controls, QWidget *parent);
+
+    // Runs on a click of Command1 and on Enter in any field.
+    virtual void calculate() = 0;
+    // New: empties the three fields and puts the focus in Text1.
+    virtual void newCommand();
+    // The control of `field` that a failed check sends the focus to.
+    [[nodiscard]] virtual QWidget *fieldControl(InputField field) const;
+
+    // The start of every calculation: the result field and the clipboard are emptied.
+    void clearResult();
+    // Shows the one warning box of `failure`, moves the focus to its field and, once the running
+    // handler has returned, selects the field's whole text.
+    void reportFailure(const InputFailure &failure);
+
+    template<class Control>
+    [[nodiscard]] Control *control(const char *name) const
+    {
+        return platform::controlNamed<Control>(m_controls, name);
+    }
+    [[nodiscard]] QLineEdit *text1() const { return m_text1; }
+    [[nodiscard]] QLineEdit *text2() const { return m_text2; }
+    [[nodiscard]] QLineEdit *text3() const { return m_text3; }
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QHash<QString, QWidget *> m_controls; // by objectName
+    QLineEdit *m_text1 = nullptr;
+    QLineEdit *m_text2 = nullptr;
+    QLineEdit *m_text3 = nullptr;
 };
-
-// Builds `window` from its control table: the shared menus with New, a client area of
-// 5310 x 2940 twips, a sizable frame with a minimise but no maximise button, centred on the
-// screen, deleted when closed. Labels grow to their text where the table gives too little room,
-// and the result field Text3 is wide enough for any coefficient and is no tab stop.
-CalculatorParts buildCalculatorWindow(QMainWindow *window,
-                                      std::span<const platform::ControlSpec> controls);
-
-// Runs `calculate` on a click of Command1 and on Enter in every field of the client area, the
-// editable text of a combo box included: a default button alone answers Enter only in dialogs.
-void connectCalculation(QMainWindow *window, const std::function<void()> &calculate);
-
-// One field's input check of a calculation.
-struct FieldCheck
-{
-    enum Result { Passed, OutOfRange, NotANumber };
-    QWidget *field; // where the focus goes when this check decides the warning
-    Result result;
-    QString message; // the warning for this field
-};
-
-// The check of a field read as a number: not a number, outside `range`, or passed.
-[[nodiscard]] FieldCheck checkNumber(QWidget *field, const QString &text, InputRange range,
-                                     const QString &message);
-
-// When a check failed, shows the one warning box of the first failed check in `checks` (they
-// come in order of precedence), moves the focus to its field and, once the running handler has
-// returned, selects the field's whole text. For a text that is not a number the box adds a line
-// naming what is expected. Returns whether a check failed.
-bool reportFirstFailure(QWidget *window, std::span<const FieldCheck> checks);
 
 } // namespace vornel

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "form2.h"
+#include "windows/form2.h"
 
-#include "calculatorwindow.h"
+#include "core/inputcheck.h"
 #include "core/tables.h"
 #include "platform/clipboard.h"
 #include "platform/deferred.h"
 #include "platform/numbers.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <string>
 
 namespace vornel {
 
@@ -18,7 +18,7 @@ namespace {
 using platform::ControlKind;
 
 // The window's design, in twips; positions inside a frame are relative to it.
-constexpr platform::ControlSpec controls[] = {
+constexpr platform::ControlEntry controls[] = {
     {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
     {"Label1", ControlKind::Label, "Frame1", 480, 360, 135, 255, "λ"},
     {"Label2", ControlKind::Label, "Frame1", 720, 360, 135, 255, "="},
@@ -37,72 +37,45 @@ constexpr platform::ControlSpec controls[] = {
      "Значение коэффициента продольного избиба"},
 };
 
-const QString mpa = QStringLiteral("МПа");
-const QString kgfPerCm2 = QStringLiteral("кгс/см2");
-
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QMainWindow(parent)
+    : CalculatorWindow(controls, parent)
+    , m_combo1(control<QComboBox>("Combo1"))
 {
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Таблица 72"));
-    const CalculatorParts parts = buildCalculatorWindow(this, controls);
-    m_text1 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text1")));
-    m_text2 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text2")));
-    m_text3 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text3")));
-    m_combo1 = qobject_cast<QComboBox *>(parts.controls.value(QStringLiteral("Combo1")));
 
     // The text the user typed is the text the units check sees: no completion (it would turn
     // "мпа" into "МПа") and no new list items on Enter.
-    m_combo1->addItems({mpa, kgfPerCm2});
+    m_combo1->addItems({QString::fromUtf8(unitsTextMpa.data(), unitsTextMpa.size()),
+                        QString::fromUtf8(unitsTextKgfPerCm2.data(), unitsTextKgfPerCm2.size())});
     m_combo1->setCompleter(nullptr);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
 
-    for (QLineEdit *field : {m_text1, m_text2, m_text3})
+    for (QLineEdit *field : {text1(), text2(), text3()})
         platform::selectWholeTextOnClick(field);
-
-    connectCalculation(this, [this] { calculate(); });
-    connect(parts.menus.fileNew, &QAction::triggered, this, &Form2::newCommand);
-    connect(parts.menus.helpText, &QAction::triggered, this, &Form2::helpRequested);
-    connect(parts.menus.helpAbout, &QAction::triggered, this, &Form2::aboutRequested);
-    m_text1->setFocus();
 }
 
 void Form2::calculate()
 {
-    m_text3->clear();
-    platform::clearClipboard();
+    clearResult();
 
-    const QString lambda = m_text1->text();
-    const QString resistance = m_text2->text();
-    const QString unitsText = m_combo1->currentText();
-    // The selected item gives the units, unless the text names one of the two exactly.
-    int units =
-        static_cast<int>(m_combo1->currentIndex() == 1 ? UnitsCode::KgfPerCm2 : UnitsCode::Mpa);
-    if (unitsText == mpa)
-        units = static_cast<int>(UnitsCode::Mpa);
-    else if (unitsText == kgfPerCm2)
-        units = static_cast<int>(UnitsCode::KgfPerCm2);
-    const bool inMpa = units == static_cast<int>(UnitsCode::Mpa);
-    const bool unitsRecognised = unitsText == mpa || unitsText == kgfPerCm2;
-
-    // In order of precedence: the units, then lambda, then Ry.
-    const FieldCheck checks[] = {
-        {m_combo1, unitsRecognised ? FieldCheck::Passed : FieldCheck::OutOfRange,
-         QStringLiteral("Некорректно введены единицы измерения")},
-        checkNumber(m_text1, lambda, slendernessRange,
-                    QStringLiteral("Значение гибкости находится в пределах от 10 до 220")),
-        checkNumber(m_text2, resistance, inMpa ? resistanceRangeMpa : resistanceRangeKgf,
-                    inMpa ? QStringLiteral("Значение расчетного сопротивления стали находится в "
-                                           "пределах от 200 до 640")
-                          : QStringLiteral("Значение расчетного сопротивления стали находится в "
-                                           "пределах от 2050 до 6550")),
-    };
-    if (reportFirstFailure(this, checks))
+    const QString lambda = text1()->text();
+    const QString resistance = text2()->text();
+    const int selected = m_combo1->currentIndex();
+    const std::string unitsText = m_combo1->currentText().toStdString();
+    const std::optional<InputFailure> failure =
+        checkTable72Inputs(selected, unitsText, platform::parseLocaleNumber(lambda),
+                           platform::parseLocaleNumber(resistance));
+    if (failure) {
+        reportFailure(*failure);
         return;
+    }
 
-    fi(units, lambda, resistance); // the window works with the shown text, not the value
-    platform::setClipboardText(m_text3->text());
+    // the window works with the shown text, not the value
+    (void)fi(static_cast<int>(unitsOf(selected, unitsText)), lambda, resistance);
+    platform::setClipboardText(text3()->text());
 }
 
 std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
@@ -113,23 +86,19 @@ std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
         return std::nullopt;
     const std::optional<double> r = lookupPhi(k, *lambda, *resistance);
     if (r)
-        m_text3->setText(platform::formatShownCoefficient(*r));
+        text3()->setText(platform::formatShownCoefficient(*r));
     return r;
 }
 
 void Form2::newCommand()
 {
-    m_text1->clear();
-    m_text2->clear();
-    m_text3->clear();
+    CalculatorWindow::newCommand();
     m_combo1->setCurrentIndex(0);
-    m_text1->setFocus();
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+QWidget *Form2::fieldControl(InputField field) const
 {
-    Q_EMIT unloaded();
-    QMainWindow::closeEvent(event);
+    return field == InputField::Units ? m_combo1 : CalculatorWindow::fieldControl(field);
 }
 
 } // namespace vornel

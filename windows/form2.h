@@ -4,19 +4,19 @@
 // The Table 72 calculator. "Расчет" (or Enter in any field) empties the result and the
 // clipboard, checks the three inputs, and either shows one warning and puts the focus on the
 // field to correct, or lets fi write phi into Text3 and copies exactly that text to the
-// clipboard. The window only reads texts, checks ranges and shows results; the table and its
-// interpolation live in core.
+// clipboard. The window only reads texts and shows results; the rules of the check and the table
+// with its interpolation live in core.
 
-#include <QMainWindow>
+#include "windows/calculatorwindow.h"
+
 #include <optional>
 
 class QComboBox;
-class QLineEdit;
 
 namespace vornel {
 
 // The Table 72 calculator: slenderness lambda and design resistance Ry in, phi out.
-class Form2 : public QMainWindow
+class Form2 : public CalculatorWindow
 {
     Q_OBJECT
 public:
@@ -27,22 +27,12 @@ public:
     // input cannot be read or lies outside the table.
     std::optional<double> fi(int k, const QString &l, const QString &Ry);
 
-Q_SIGNALS:
-    void helpRequested();
-    void aboutRequested();
-    // Emitted while the window closes, however it is closed.
-    void unloaded();
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void calculate() override;
+    void newCommand() override;
+    [[nodiscard]] QWidget *fieldControl(InputField field) const override;
 
 private:
-    void calculate();
-    void newCommand();
-
-    QLineEdit *m_text1 = nullptr; // lambda
-    QLineEdit *m_text2 = nullptr; // Ry
-    QLineEdit *m_text3 = nullptr; // phi
     QComboBox *m_combo1 = nullptr; // units of Ry
 };
 

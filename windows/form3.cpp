@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "form3.h"
+#include "windows/form3.h"
 
-#include "calculatorwindow.h"
-#include "core/tables.h"
+#include "core/inputcheck.h"
 #include "platform/clipboard.h"
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,7 +19,7 @@ using platform::ControlKind;
 // The window's design, in twips; positions inside a frame are relative to it. Line1 over Label1
 // turns lambda into lambda-bar; the subscript labels stand below and to the right of their
 // letters.
-constexpr platform::ControlSpec controls[] = {
+constexpr platform::ControlEntry controls[] = {
     {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
     {"Label1", ControlKind::Label, "Frame1", 360, 360, 135, 255, "λ"},
     {"Line1", ControlKind::Line, "Frame1", 360, 360, 120, 0},
@@ -47,52 +45,49 @@ constexpr platform::ControlSpec controls[] = {
 } // namespace
 
 Form3::Form3(QWidget *parent)
-    : QMainWindow(parent)
+    : CalculatorWindow(controls, parent)
+    , m_text4(control<QLineEdit>("Text4"))
+    , m_label5(control<QLabel>("Label5"))
+    , m_label9(control<QLabel>("Label9"))
 {
-    const CalculatorParts parts = buildCalculatorWindow(this, controls);
-    m_text1 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text1")));
-    m_text2 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text2")));
-    m_text3 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text3")));
-    m_text4 = qobject_cast<QLineEdit *>(parts.controls.value(QStringLiteral("Text4")));
+    setObjectName(QStringLiteral("Form3"));
     m_text4->hide();
-    // Each subscript sizes itself to its text; the main window shows one of the first two.
-    for (const char *name : {"Label5", "Label9", "Label8"})
-        parts.controls.value(QString::fromLatin1(name))->adjustSize();
-    parts.controls.value(QStringLiteral("Label5"))->hide();
-    parts.controls.value(QStringLiteral("Label9"))->hide();
+    // Each subscript sizes itself to its text; setTable shows one of the first two.
+    for (QLabel *subscript : {m_label5, m_label9, control<QLabel>("Label8")})
+        subscript->adjustSize();
+    m_label5->hide();
+    m_label9->hide();
 
-    for (QLineEdit *field : {m_text1, m_text2})
+    for (QLineEdit *field : {text1(), text2()})
         platform::selectWholeTextOnClick(field);
+}
 
-    connectCalculation(this, [this] { calculate(); });
-    connect(parts.menus.fileNew, &QAction::triggered, this, &Form3::newCommand);
-    connect(parts.menus.helpText, &QAction::triggered, this, &Form3::helpRequested);
-    connect(parts.menus.helpAbout, &QAction::triggered, this, &Form3::aboutRequested);
-    m_text1->setFocus();
+void Form3::setTable(TableSelector table)
+{
+    const bool is74 = table == TableSelector::Table74;
+    setWindowTitle(is74 ? QStringLiteral("Таблица 74") : QStringLiteral("Таблица 75"));
+    m_label5->setVisible(is74);
+    m_label9->setVisible(!is74);
+    m_text4->setText(QString::number(static_cast<int>(table)));
 }
 
 void Form3::calculate()
 {
-    m_text3->clear();
-    platform::clearClipboard();
+    clearResult();
 
     const QString selector = m_text4->text();
-    const QString lambdaBar = m_text1->text();
-    const QString eccentricity = m_text2->text();
-
-    // In order of precedence: lambda-bar, then m_ef.
-    const FieldCheck checks[] = {
-        checkNumber(m_text1, lambdaBar, conditionalSlendernessRange,
-                    QStringLiteral("Значение условной гибкости находится в пределах от 0.5 до 14")),
-        checkNumber(m_text2, eccentricity, eccentricityRange,
-                    QStringLiteral("Значение приведенного относительного эксцентриситета "
-                                   "находится в пределах от 0.1 до 20")),
-    };
-    if (reportFirstFailure(this, checks))
+    const QString lambdaBar = text1()->text();
+    const QString eccentricity = text2()->text();
+    const std::optional<InputFailure> failure = checkTables74And75Inputs(
+        platform::parseLocaleNumber(lambdaBar), platform::parseLocaleNumber(eccentricity));
+    if (failure) {
+        reportFailure(*failure);
         return;
+    }
 
-    fi(selector, lambdaBar, eccentricity); // the window works with the shown text, not the value
-    platform::setClipboardText(m_text3->text());
+    // the window works with the shown text, not the value
+    (void)fi(selector, lambdaBar, eccentricity);
+    platform::setClipboardText(text3()->text());
 }
 
 std::optional<double> Form3::fi(const QString &k, const QString &l, const QString &mm)
@@ -103,7 +98,7 @@ std::optional<double> Form3::fi(const QString &k, const QString &l, const QStrin
     const std::optional<double> eccentricity = platform::parseLocaleNumber(mm);
     if (selector && lambdaBar && eccentricity)
         result = lookupPhiE(*selector, *lambdaBar, *eccentricity);
-    m_text3->setText(result ? platform::formatShownCoefficient(*result) : QStringLiteral("0"));
+    text3()->setText(result ? platform::formatShownCoefficient(*result) : QStringLiteral("0"));
 
     platform::showWarningBox(this,
                              QStringLiteral("Полученное значение коэффициента следует принимать "
@@ -111,20 +106,6 @@ std::optional<double> Form3::fi(const QString &k, const QString &l, const QStrin
                                             "(см. таблицу 72)"),
                              QStringLiteral("Примечание к таблице"));
     return result;
-}
-
-void Form3::newCommand()
-{
-    m_text1->clear();
-    m_text2->clear();
-    m_text3->clear();
-    m_text1->setFocus();
-}
-
-void Form3::closeEvent(QCloseEvent *event)
-{
-    Q_EMIT unloaded();
-    QMainWindow::closeEvent(event);
 }
 
 } // namespace vornel

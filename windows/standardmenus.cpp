@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "standardmenus.h"
+#include "windows/standardmenus.h"
 
 #include "platform/deferred.h"
 

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The rules that decide whether a calculation may run: the range of each input, which units a
+// typed text names, and which field the engineer must correct first when more than one is wrong.
+// The windows read their fields (a text that is no number arrives here as no value), ask these
+// functions, and turn the answer into a warning box and a focus move; the fuzzer and the
+// benchmark ask the same functions, so a changed range or precedence reaches all of them at once.
+//
+// The warning texts are the program's own wording and name their bounds as literals; the core
+// tests check that each text names exactly the bounds its check uses.
+
+#include "core/tables.h"
+
+#include <optional>
+#include <string_view>
+
+namespace vornel {
+
+// Range of an input; both bounds are valid values.
+struct InputRange
+{
+    double low;
+    double high;
+    [[nodiscard]] constexpr bool contains(double v) const { return v >= low && v <= high; }
+};
+
+inline constexpr InputRange slendernessRange {10, 220}; // lambda, table 72
+inline constexpr InputRange resistanceRangeMpa {200, 640}; // Ry in MPa
+inline constexpr InputRange resistanceRangeKgf {2050, 6550}; // Ry in kgf/cm2
+// lambda-bar, tables 74 and 75
+inline constexpr InputRange conditionalSlendernessRange {0.5, 14};
+// m_ef, tables 74 and 75; the low bound is the double nearest 0.1, so a typed 0.1 passes
+inline constexpr InputRange eccentricityRange {0.1, 20};
+
+// The two unit names of the units list, in list order (UTF-8).
+inline constexpr std::string_view unitsTextMpa = "МПа";
+inline constexpr std::string_view unitsTextKgfPerCm2 = "кгс/см2";
+
+// The units a text names: exactly "МПа" or "кгс/см2" byte for byte, case and blanks included
+// ("мпа" and "МПа " name none).
+[[nodiscard]] std::optional<UnitsCode> unitsNamedBy(std::string_view utf8Text);
+
+// The units of a calculation from the units list: the selected item (index 1 is kgf/cm2, any
+// other index MPa), unless the list's text names one of the two units exactly.
+[[nodiscard]] UnitsCode unitsOf(int selectedIndex, std::string_view utf8Text);
+
+// The input fields of a calculator, as both windows name them: the units list, the first input
+// (lambda or lambda-bar, Text1) and the second (Ry or m_ef, Text2).
+enum class InputField { Units, First, Second };
+
+// Why a field fails its check.
+enum class FailureReason {
+    NotANumber, // the text cannot be read as a number in the user's format (empty included)
+    OutOfRange, // a number outside the field's range
+    UnitsNotRecognised, // the units text names neither unit
+};
+
+// The field that decides the warning of a refused calculation, why, and the warning's text.
+struct InputFailure
+{
+    InputField field;
+    FailureReason reason;
+    std::string_view message; // UTF-8
+    // The range the field was checked against; none for the units.
+    std::optional<InputRange> range;
+
+    friend bool operator==(const InputFailure &, const InputFailure &) = default;
+};
+
+// The check of a table 72 calculation. `lambda` and `ry` are the fields read as numbers (no
+// value when a text is no number), `unitsText` the units list's text and `selectedIndex` its
+// selected item. The first failure in order of precedence: the units, then lambda, then Ry
+// (checked in the units the list gives). No value when the calculation may run.
+[[nodiscard]] std::optional<InputFailure> checkTable72Inputs(int selectedIndex,
+                                                             std::string_view unitsText,
+                                                             std::optional<double> lambda,
+                                                             std::optional<double> ry);
+
+// The check of a table 74 or 75 calculation: lambda-bar first, then m_ef. No value when the
+// calculation may run.
+[[nodiscard]] std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambdaBar,
+                                                                   std::optional<double> mef);
+
+} // namespace vornel
