@@ -23,6 +23,8 @@ struct InputRange
     double low;
     double high;
     [[nodiscard]] constexpr bool contains(double v) const { return v >= low && v <= high; }
+
+    friend constexpr bool operator==(const InputRange &, const InputRange &) = default;
 };
 
 inline constexpr InputRange slendernessRange {10, 220}; // lambda, table 72
