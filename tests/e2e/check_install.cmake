@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh folder and checks that a desktop would find the program: the
 # binary, the desktop entry (valid, and naming the binary and an icon that is installed) and the
-# metainfo. Run with -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=.
+# metainfo. Run with -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=; the test runs it through
+# with-tools, which skips it when the validator is not installed.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)

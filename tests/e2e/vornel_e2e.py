@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import DesktopError, XSession, locale_available, missing_tools, wait_until  # noqa: E402
+from xsession import DesktopError, XSession, skip_or_fail, unavailable, wait_until  # noqa: E402
 
 MAIN = "Ворнел v.1.0."
 TABLE72, TABLE74, TABLE75 = "Таблица 72", "Таблица 74", "Таблица 75"
@@ -284,14 +284,9 @@ def main():
     parser.add_argument("--smoke", action="store_true")
     args = parser.parse_args()
 
-    missing = missing_tools()
-    if missing:
-        print(f"missing: {' '.join(missing)} (scripts/test installs them)", file=sys.stderr)
-        return 1
-    if not locale_available(args.lang):
-        print(f"the locale {args.lang} is not generated (scripts/test generates it)",
-              file=sys.stderr)
-        return 1
+    reason = unavailable(args.lang)
+    if reason:
+        return skip_or_fail(reason)
 
     passed = failed = 0
     with XSession() as x:

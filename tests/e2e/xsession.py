@@ -47,6 +47,31 @@ def locale_available(name):
     return want in (line.strip().lower() for line in listed.splitlines())
 
 
+# The exit status ctest counts as a skip for the desktop tests (SKIP_RETURN_CODE in
+# tests/e2e/CMakeLists.txt); tests/e2e/with-tools answers a missing validator the same way.
+SKIP_EXIT = 77
+
+
+def unavailable(lang):
+    """Why the desktop cannot be run here (a tool not installed, LANG not generated), or None."""
+    missing = missing_tools()
+    if missing:
+        return f"not installed: {' '.join(missing)} (scripts/test installs it)"
+    if not locale_available(lang):
+        return f"the locale {lang} is not generated (scripts/test generates it)"
+    return None
+
+
+def skip_or_fail(reason):
+    """Prints REASON and returns the exit status: a skip in a plain ctest, a failure where
+    VORNEL_REQUIRE_TOOLS=1 asks for the whole suite (scripts/test and CI set it)."""
+    if os.environ.get("VORNEL_REQUIRE_TOOLS") == "1":
+        print(f"FAIL: {reason}; VORNEL_REQUIRE_TOOLS=1 makes this a failure, not a skip")
+        return 1
+    print(f"SKIP: {reason}")
+    return SKIP_EXIT
+
+
 def wait_until(what, probe, timeout):
     """Polls PROBE until it returns something true and returns that; raises after TIMEOUT s."""
     deadline = time.monotonic() + timeout * TIMEOUT_SCALE
