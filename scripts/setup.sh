@@ -87,3 +87,24 @@ vornel_build() {
     fi
     cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# vornel_cxx_files [FOLDER...]: the project's C++ sources and headers (in FOLDERs of the root, or
+# all), one a line relative to the root: the files git tracks in a checkout, else all outside the
+# build folders.
+vornel_cxx_files() {
+    local patterns=() folder
+    for folder in "${@:-.}"; do
+        patterns+=("$folder/*.cpp" "$folder/*.h")
+    done
+    (
+        cd "$VORNEL_ROOT"
+        if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$(pwd -P)" ]]; then
+            git ls-files -- "${patterns[@]}" | while read -r file; do
+                if [[ -f $file ]]; then printf '%s\n' "$file"; fi
+            done
+        else
+            find "${@:-.}" \( -path './build' -o -path './build-*' -o -path './.git' \) -prune \
+                -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||'
+        fi
+    ) | sort
+}
