@@ -2,11 +2,14 @@
 #include "platform/formbuilder.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWidget>
 #include <cmath>
 
@@ -32,6 +35,47 @@ QFont designFont()
 
 namespace {
 
+// A horizontal rule drawn in the palette's text colour, so it shows as plainly as the letter it
+// stands over under a light and a dark palette alike (a plain QFrame line takes whatever colour
+// the style gives frames, faint under some dark themes).
+class RuleLine : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, 0, width(), 1), palette().color(foregroundRole()));
+    }
+};
+
+// A push button whose keyboard focus always shows. Some styles draw the default button's frame
+// and the focus frame alike, so "Расчет", the default button of its window, looked the same
+// with and without the focus; this one adds the style's own focus frame inside it.
+class CommandButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || !isDefault())
+            return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     const QString text = entry.text ? QString::fromUtf8(entry.text) : QString();
@@ -51,13 +95,9 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
         return combo;
     }
     case ControlKind::Button:
-        return new QPushButton(text, parent);
-    case ControlKind::Line: {
-        auto *line = new QFrame(parent);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
-        return line;
-    }
+        return new CommandButton(text, parent);
+    case ControlKind::Line:
+        return new RuleLine(parent);
     case ControlKind::Picture:
         return new QLabel(parent);
     }

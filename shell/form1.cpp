@@ -78,10 +78,13 @@ Form1::Form1(QWidget *parent)
         font.setPointSizeF(9.0);
         label->setFont(font);
     }
-    // No default button: Enter does not press one; Space presses the focused button.
+    // No default button, but Enter (either key) presses the focused one, as Space does: the
+    // buttons are the only controls that take the focus here, and a keyboard user opens a table
+    // with them. In a main window an auto-default button answers Enter only while it has the
+    // focus; no other button is ever pressed by it.
     for (const ButtonChoice &choice : choices) {
         auto *button = qobject_cast<QPushButton *>(built.value(QString::fromLatin1(choice.button)));
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
         button->setDefault(false);
         const ChosenTable table = choice.table;
         connect(button, &QPushButton::clicked, this, [this, table] { Q_EMIT tableChosen(table); });

@@ -6,7 +6,6 @@
 #include "shell/toolwindow.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 namespace vornel {
@@ -51,13 +50,6 @@ frmAbout::frmAbout(QWidget *parent)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
     }
-    for (const char *name : {"lblTitle", "Label2", "lblDescription"}) {
-        QWidget *label = built.value(QString::fromLatin1(name));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
-
     auto *ok = qobject_cast<QPushButton *>(built.value(QStringLiteral("cmdOK")));
     ok->setDefault(true);
     ok->setFocus();

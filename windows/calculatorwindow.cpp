@@ -2,6 +2,7 @@
 #include "windows/calculatorwindow.h"
 
 #include "platform/clipboard.h"
+#include "platform/decimalkey.h"
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
@@ -73,6 +74,8 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     m_text3 = control<QLineEdit>("Text3");
     m_text3->setFocusPolicy(Qt::ClickFocus);
     fitResultField(m_text3);
+    for (QLineEdit *field : {m_text1, m_text2})
+        platform::keypadTypesDecimalSeparator(field);
 
     // Enter runs the calculation from every field, the editable text of a combo box included: a
     // default button alone answers Enter only in dialogs. The fields are found after the controls

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <string>
 
 namespace vornel {
@@ -52,6 +53,10 @@ Form2::Form2(QWidget *parent)
                         QString::fromUtf8(unitsTextKgfPerCm2.data(), unitsTextKgfPerCm2.size())});
     m_combo1->setCompleter(nullptr);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for the longer unit whole: a narrower list scrolls "кгс/см2" to its tail and
+    // cuts its first letter. The room up to "Расчет" takes the growth.
+    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_combo1->resize(std::max(m_combo1->width(), m_combo1->sizeHint().width()), m_combo1->height());
 
     for (QLineEdit *field : {text1(), text2(), text3()})
         platform::selectWholeTextOnClick(field);

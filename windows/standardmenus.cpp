@@ -50,6 +50,16 @@ StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
 
     QObject::connect(menus.fileExit, &QAction::triggered, window,
                      [window] { platform::closeWindowLater(window); });
+
+    // F10 opens the menu bar in every style, as on Windows: under some desktop styles Alt does
+    // not, and the about box would be out of reach of the keyboard.
+    auto *openMenuBar = new QAction(window);
+    openMenuBar->setObjectName(QStringLiteral("openMenuBar"));
+    openMenuBar->setShortcut(QKeySequence(Qt::Key_F10));
+    openMenuBar->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(openMenuBar);
+    QObject::connect(openMenuBar, &QAction::triggered, bar,
+                     [bar, file] { bar->setActiveAction(file->menuAction()); });
     return menus;
 }
 

@@ -53,7 +53,7 @@ private Q_SLOTS:
         }
     }
 
-    void spacePressesTheFocusedButton_data()
+    void keysPressTheFocusedButton_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<ChosenTable>("table");
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTest::newRow("Таблица 75") << "Command3" << ChosenTable::Table75;
     }
 
-    void spacePressesTheFocusedButton()
+    void keysPressTheFocusedButton()
     {
         QFETCH(QString, button);
         QFETCH(ChosenTable, table);
@@ -74,14 +74,16 @@ private Q_SLOTS:
         pressed->setFocus();
         QSignalSpy chosen(&form, &Form1::tableChosen);
 
-        // No default button: Enter presses nothing.
+        // Return, the keypad's Enter and Space each press the focused button, and only it: none
+        // of the others acts as the window's default.
         QTest::keyClick(pressed, Qt::Key_Return);
-        QTest::keyClick(pressed, Qt::Key_Enter);
-        QCOMPARE(chosen.count(), 0);
-
+        QTest::keyClick(pressed, Qt::Key_Enter, Qt::KeypadModifier);
         QTest::keyClick(pressed, Qt::Key_Space);
-        QCOMPARE(chosen.count(), 1);
-        QCOMPARE(chosen.at(0).at(0).value<ChosenTable>(), table);
+        QCOMPARE(chosen.count(), 3);
+        for (const QList<QVariant> &signal : chosen)
+            QCOMPARE(signal.at(0).value<ChosenTable>(), table);
+        for (const QPushButton *each : form.findChildren<QPushButton *>())
+            QVERIFY2(each == pressed || !each->isDefault(), qPrintable(each->objectName()));
     }
 
     void descriptionShowsWhole_data()
