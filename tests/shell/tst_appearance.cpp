@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace vornel;
 
@@ -116,22 +117,26 @@ class AppearanceTest : public QObject
 private:
     QString m_defaultStyle;
     QPalette m_defaultPalette;
+    QFont m_defaultFont;
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_defaultStyle = QApplication::style()->name();
         m_defaultPalette = QApplication::palette();
+        m_defaultFont = QApplication::font();
     }
 
     void cleanup()
     {
         QApplication::setStyle(QStyleFactory::create(m_defaultStyle));
         QApplication::setPalette(m_defaultPalette);
+        QApplication::setFont(m_defaultFont);
     }
 
     void labelsAndLinesAreReadable_data()
     {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<WindowFactory>("create");
         const std::pair<const char *, WindowFactory> windows[] = {
@@ -160,18 +165,39 @@ private Q_SLOTS:
                  return new frmAbout;
              }},
         };
-        for (const bool dark : {false, true})
+        // Fusion with a light and a dark palette, and Adwaita's two looks, each with its own
+        // palette (adwaita-qt6, the style dark GNOME desktops give Qt programs).
+        const std::tuple<const char *, const char *, bool> looks[] = {
+            {"Fusion", "light palette", false},
+            {"Fusion", "dark palette", true},
+            {"Adwaita", "its palette", false},
+            {"Adwaita-Dark", "its palette", false},
+        };
+        for (const auto &[style, palette, dark] : looks)
             for (const auto &[name, create] : windows)
-                QTest::addRow("%s, %s palette", name, dark ? "dark" : "light") << dark << create;
+                QTest::addRow("%s, %s %s", name, style, palette)
+                    << QString::fromLatin1(style) << dark << create;
     }
     // WCAG asks 4.5:1 of normal text against what is behind it.
     void labelsAndLinesAreReadable()
     {
+        QFETCH(QString, style);
         QFETCH(bool, dark);
         QFETCH(WindowFactory, create);
-        QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        QApplication::setStyle(fusion);
-        QApplication::setPalette(dark ? darkPalette() : fusion->standardPalette());
+        QStyle *chosen = QStyleFactory::create(style);
+        if (!chosen) {
+            if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
+                QFAIL(qPrintable(style + QStringLiteral(" style not installed")));
+            QSKIP(qPrintable(style +
+                             QStringLiteral(" style not installed (scripts/test installs it)")));
+        }
+        QApplication::setStyle(chosen);
+        QApplication::setPalette(dark ? darkPalette() : chosen->standardPalette());
+        // Without smoothing every glyph pixel carries the text colour itself, so a thin "=" is
+        // measured by its colour, not by how its edges blend into the background.
+        QFont crisp = QApplication::font();
+        crisp.setStyleStrategy(QFont::NoAntialias);
+        QApplication::setFont(crisp);
         const std::unique_ptr<QWidget> window(create());
         QVERIFY(showActive(window.get()));
 
