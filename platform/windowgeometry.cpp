@@ -17,8 +17,11 @@ void centreWindow(QWidget *window, const QWidget *owner)
     const QRect available = screen ? screen->availableGeometry() : QRect();
     const QPoint centre = owner ? owner->frameGeometry().center() : available.center();
 
-    // The window's frame is centred; before the first show it has none, and the size is that of
-    // the window itself.
+    // The window's frame is centred. Created, the window knows its frame where the system decides
+    // it (Windows); where the window manager adds it only on mapping (X11), the frame is the
+    // window itself until the first show.
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        static_cast<void>(window->winId());
     const QSize size = window->frameGeometry().size();
     QPoint topLeft = centre - QPoint(size.width() / 2, size.height() / 2);
     if (available.isValid()) {
@@ -32,8 +35,13 @@ void centreWindow(QWidget *window, const QWidget *owner)
 
 void resizeToClientArea(QMainWindow *window, QSize clientSize)
 {
-    window->resize(clientSize.width(),
-                   clientSize.height() + window->menuBar()->sizeHint().height());
+    // The layout gives the menu bar its height for the window's width, which in some styles is
+    // not the height of its size hint.
+    const QMenuBar *bar = window->menuBar();
+    int barHeight = bar->heightForWidth(clientSize.width());
+    if (barHeight < 0)
+        barHeight = bar->sizeHint().height();
+    window->resize(clientSize.width(), clientSize.height() + barHeight);
 }
 
 } // namespace vornel::platform
