@@ -17,11 +17,13 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSysInfo>
 #include <QTest>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 using namespace vornel;
 
@@ -165,14 +167,19 @@ private Q_SLOTS:
                  return new frmAbout;
              }},
         };
-        // Fusion with a light and a dark palette, and Adwaita's two looks, each with its own
-        // palette (adwaita-qt6, the style dark GNOME desktops give Qt programs).
-        const std::tuple<const char *, const char *, bool> looks[] = {
+        // Fusion with a light and a dark palette, and the looks the system gives Qt programs,
+        // each with its own palette: on Windows its Vista style, elsewhere Adwaita's two
+        // (adwaita-qt6, the style dark GNOME desktops give Qt programs).
+        std::vector<std::tuple<const char *, const char *, bool>> looks = {
             {"Fusion", "light palette", false},
             {"Fusion", "dark palette", true},
-            {"Adwaita", "its palette", false},
-            {"Adwaita-Dark", "its palette", false},
         };
+        if (QSysInfo::kernelType() == QLatin1String("winnt")) {
+            looks.emplace_back("windowsvista", "its palette", false);
+        } else {
+            looks.emplace_back("Adwaita", "its palette", false);
+            looks.emplace_back("Adwaita-Dark", "its palette", false);
+        }
         for (const auto &[style, palette, dark] : looks)
             for (const auto &[name, create] : windows)
                 QTest::addRow("%s, %s %s", name, style, palette)
