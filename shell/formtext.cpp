@@ -2,13 +2,14 @@
 #include "shell/formtext.h"
 
 #include "platform/formbuilder.h"
+#include "platform/formlayout.h"
 #include "shell/toolwindow.h"
 
-#include <QFontMetrics>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPalette>
 #include <QStringList>
-#include <algorithm>
 
 namespace vornel {
 
@@ -64,6 +65,17 @@ constexpr HelpLine helpLines[] = {
     {23, "<О программе> (сведения)"},
 };
 
+// Qt gives a plain top-level widget the role of a pane inside a window ("filler" to AT-SPI), so
+// a screen reader would not take the help for a window of its own; it is a dialog, as the about
+// box is.
+QAccessibleInterface *helpWindowAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && className == QLatin1String(FormText::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 QString FormText::helpText()
@@ -77,6 +89,11 @@ QString FormText::helpText()
 FormText::FormText(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool accessibleAsDialog = [] {
+        QAccessible::installFactory(helpWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsDialog)
     setObjectName(QStringLiteral("FormText"));
     setWindowTitle(QStringLiteral("Помощь"));
 
@@ -95,19 +112,10 @@ FormText::FormText(QWidget *parent)
     label->setPalette(palette);
     label->setAutoFillBackground(true);
 
-    // The window keeps its designed size unless this screen's font needs a few pixels more to
-    // show the longest line and all the lines whole.
-    const QFontMetrics metrics(label->font());
-    const QStringList lines = label->text().split(u'\n');
-    int widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(
-            {widest, metrics.horizontalAdvance(line), metrics.boundingRect(line).right() + 1});
-    const QSize textSize(widest + 1, metrics.height() * int(lines.size()));
-    const QSize clientSize =
-        platform::twipsToSize(clientWidthTwips, clientHeightTwips, this).expandedTo(textSize);
-    label->resize(label->size().expandedTo(clientSize));
-    makeFixedToolWindow(this, clientSize);
+    makeFixedToolWindow(
+        this,
+        platform::layOutForText(controls, built,
+                                platform::twipsToSize(clientWidthTwips, clientHeightTwips, this)));
 }
 
 } // namespace vornel

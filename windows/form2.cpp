@@ -38,25 +38,35 @@ constexpr platform::ControlEntry controls[] = {
      "Значение коэффициента продольного избиба"},
 };
 
+// The text the user typed is the text the units check sees: no completion (it would turn "мпа"
+// into "МПа") and no new list items on Enter.
+void prepareUnitsList(const QHash<QString, QWidget *> &built)
+{
+    auto *combo = platform::controlNamed<QComboBox>(built, "Combo1");
+    combo->addItems({QString::fromUtf8(unitsTextMpa.data(), unitsTextMpa.size()),
+                     QString::fromUtf8(unitsTextKgfPerCm2.data(), unitsTextKgfPerCm2.size())});
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for the longer unit whole: a narrower list scrolls "кгс/см2" to its tail and
+    // cuts its first letter. The room up to "Расчет" takes the growth.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->resize(std::max(combo->width(), combo->sizeHint().width()), combo->height());
+}
+
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : CalculatorWindow(controls, parent)
+    : CalculatorWindow(controls, parent, &prepareUnitsList)
     , m_combo1(control<QComboBox>("Combo1"))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Таблица 72"));
-
-    // The text the user typed is the text the units check sees: no completion (it would turn
-    // "мпа" into "МПа") and no new list items on Enter.
-    m_combo1->addItems({QString::fromUtf8(unitsTextMpa.data(), unitsTextMpa.size()),
-                        QString::fromUtf8(unitsTextKgfPerCm2.data(), unitsTextKgfPerCm2.size())});
-    m_combo1->setCompleter(nullptr);
-    m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    // Wide enough for the longer unit whole: a narrower list scrolls "кгс/см2" to its tail and
-    // cuts its first letter. The room up to "Расчет" takes the growth.
-    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_combo1->resize(std::max(m_combo1->width(), m_combo1->sizeHint().width()), m_combo1->height());
+    // The units list has no tool tip to take an accessible name from. Qt on Linux names a combo
+    // box by the item it shows, so the field inside it, which takes the focus and the typed
+    // units, carries the name as well.
+    const QString unitsName = QStringLiteral("Единицы измерения расчетного сопротивления стали");
+    m_combo1->setAccessibleName(unitsName);
+    m_combo1->lineEdit()->setAccessibleName(unitsName);
 
     for (QLineEdit *field : {text1(), text2(), text3()})
         platform::selectWholeTextOnClick(field);
