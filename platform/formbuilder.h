@@ -33,6 +33,9 @@ struct ControlEntry
     int left, top, width, height; // twips, relative to the parent
     const char *text = nullptr; // UTF-8 caption or text
     const char *toolTip = nullptr; // UTF-8; also the control's accessible name
+    // A mark that belongs to a label beside it, a bar over a letter or its subscript, names that
+    // label: it stands where the table puts it, partly within that label's box, and moves with it.
+    const char *belongsTo = nullptr;
 };
 
 // Pixels for a length in twips on the screen of `reference` (its logical DPI).

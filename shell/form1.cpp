@@ -2,6 +2,7 @@
 #include "shell/form1.h"
 
 #include "platform/formbuilder.h"
+#include "platform/formlayout.h"
 #include "platform/windowgeometry.h"
 #include "windows/standardmenus.h"
 
@@ -92,7 +93,9 @@ Form1::Form1(QWidget *parent)
     built.value(QStringLiteral("Command1"))->setFocus();
 
     platform::resizeToClientArea(
-        this, platform::twipsToSize(clientWidthTwips, clientHeightTwips, client));
+        this,
+        platform::layOutForText(
+            controls, built, platform::twipsToSize(clientWidthTwips, clientHeightTwips, client)));
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 #include "shell/frmabout.h"
 
 #include "platform/formbuilder.h"
+#include "platform/formlayout.h"
 #include "shell/programicon.h"
 #include "shell/toolwindow.h"
 
@@ -36,7 +37,6 @@ frmAbout::frmAbout(QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
-    makeFixedToolWindow(this, platform::twipsToSize(clientWidthTwips, clientHeightTwips, this));
 
     const auto built = platform::buildControls(this, controls);
 
@@ -50,6 +50,11 @@ frmAbout::frmAbout(QWidget *parent)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
     }
+    makeFixedToolWindow(
+        this,
+        platform::layOutForText(controls, built,
+                                platform::twipsToSize(clientWidthTwips, clientHeightTwips, this)));
+
     auto *ok = qobject_cast<QPushButton *>(built.value(QStringLiteral("cmdOK")));
     ok->setDefault(true);
     ok->setFocus();

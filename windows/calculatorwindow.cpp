@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/decimalkey.h"
 #include "platform/deferred.h"
+#include "platform/formlayout.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
 #include "platform/windowgeometry.h"
@@ -24,16 +25,11 @@ constexpr int clientWidthTwips = 5310;
 constexpr int clientHeightTwips = 2940;
 
 // Labels draw their text from their top edge, so letters of one row share a baseline whatever
-// the label's height, and the bar over a letter keeps its place. The original design fits its
-// font's metrics, not ours: a label grows where it would clip its text.
-void fitLabels(QWidget *client)
+// the label's height, and the bar over a letter keeps its place.
+void alignLabelsToTop(QWidget *client)
 {
-    for (QLabel *label : client->findChildren<QLabel *>()) {
+    for (QLabel *label : client->findChildren<QLabel *>())
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QSize hint = label->sizeHint();
-        label->resize(std::max(label->width(), hint.width()),
-                      std::max(label->height(), hint.height()));
-    }
 }
 
 // The result field shows "0,978" and the like in full, never scrolled to its tail.
@@ -49,7 +45,7 @@ void fitResultField(QLineEdit *result)
 } // namespace
 
 CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> controls,
-                                   QWidget *parent)
+                                   QWidget *parent, PrepareControls prepare)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +63,7 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     m_controls = platform::buildControls(client, controls);
-    fitLabels(client);
+    alignLabelsToTop(client);
 
     m_text1 = control<QLineEdit>("Text1");
     m_text2 = control<QLineEdit>("Text2");
@@ -86,8 +82,13 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     for (QLineEdit *field : client->findChildren<QLineEdit *>())
         connect(field, &QLineEdit::returnPressed, this, [this] { calculate(); });
 
-    platform::resizeToClientArea(this,
-                                 platform::twipsToSize(clientWidthTwips, clientHeightTwips, this));
+    // The window's own set-up may widen a control; then every text gets its room.
+    if (prepare)
+        prepare(m_controls);
+    platform::resizeToClientArea(
+        this,
+        platform::layOutForText(controls, m_controls,
+                                platform::twipsToSize(clientWidthTwips, clientHeightTwips, this)));
     platform::centreWindow(this);
     m_text1->setFocus();
 }

@@ -33,8 +33,14 @@ Q_SIGNALS:
     void unloaded();
 
 protected:
-    // Builds the window from `controls`, which must hold Text1, Text2, Text3 and Command1.
-    CalculatorWindow(std::span<const platform::ControlEntry> controls, QWidget *parent);
+    // Sets up the built controls of a subclass before the window sizes itself: fills a list, or
+    // widens a control for its contents.
+    using PrepareControls = void (*)(const QHash<QString, QWidget *> &controls);
+
+    // Builds the window from `controls`, which must hold Text1, Text2, Text3 and Command1, runs
+    // `prepare` on them, when given, and makes room for every text in the font it is shown in.
+    CalculatorWindow(std::span<const platform::ControlEntry> controls, QWidget *parent,
+                     PrepareControls prepare = nullptr);
 
     // Runs on a click of Command1 and on Enter in any field.
     virtual void calculate() = 0;

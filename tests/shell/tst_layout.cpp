@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// Every window makes room for its texts in whatever font it is shown in: each label shows all of
+// its text, no control runs into another, each lies inside its frame and the window holds them
+// all. CTest runs the suite in the system's serif and again with Times New Roman mapped to the
+// wider and taller DejaVu Serif (VORNEL_TEST_SERIF names the family that run must get).
+#include "platform/formbuilder.h"
+#include "shell/form1.h"
+#include "shell/formtext.h"
+#include "shell/frmabout.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace vornel;
+
+namespace {
+
+using WindowFactory = std::function<QWidget *()>;
+
+Form3 *form3For(TableSelector table)
+{
+    auto *form = new Form3;
+    form->setTable(table);
+    return form;
+}
+
+// The area the window's controls are placed in: a main window's central widget, else the window.
+QWidget *clientOf(QWidget *window)
+{
+    if (auto *main = qobject_cast<QMainWindow *>(window))
+        return main->centralWidget();
+    return window;
+}
+
+// The client area and each frame in it: the widgets whose children the window's table places.
+QList<QWidget *> containersOf(QWidget *window)
+{
+    QWidget *client = clientOf(window);
+    QList<QWidget *> containers {client};
+    for (QGroupBox *frame : client->findChildren<QGroupBox *>())
+        containers.append(frame);
+    return containers;
+}
+
+// The controls placed directly in `container` that the window shows.
+QList<QWidget *> shownChildren(QWidget *container)
+{
+    QList<QWidget *> shown;
+    for (QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(container->window()))
+            shown.append(child);
+    return shown;
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+int textFlags(const QLabel *label)
+{
+    return int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+// Where a label lays its text out, in its parent's coordinates: as QLabel draws it, from the
+// label's contents by its alignment, whether or not the label is big enough to show it all.
+QRect textPlace(const QLabel *label)
+{
+    const QRect contents = label->contentsRect();
+    const QRect laidOut =
+        label->fontMetrics().boundingRect(contents, textFlags(label), label->text());
+    return laidOut.translated(label->pos());
+}
+
+// The pixels a label's letters cover, in its parent's coordinates: those at least half-way from
+// the background to the text colour, so that the faint edges of two letters may touch.
+QRegion inkOf(QLabel *label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int background = qGray(label->palette().color(label->backgroundRole()).rgb());
+    const int text = qGray(label->palette().color(label->foregroundRole()).rgb());
+    QList<QRect> runs; // row by row, left to right, as a region is banded
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int distance = std::abs(qGray(image.pixel(x, y)) - background);
+            if (2 * distance < std::abs(text - background))
+                continue;
+            if (!runs.isEmpty() && runs.last().top() == y && runs.last().right() == x - 1)
+                runs.last().setRight(x);
+            else
+                runs.append(QRect(x, y, 1, 1));
+        }
+    QRegion deviceInk;
+    deviceInk.setRects(runs.constData(), int(runs.size()));
+    const qreal ratio = image.devicePixelRatio();
+    return QTransform::fromScale(1 / ratio, 1 / ratio).map(deviceInk).translated(label->pos());
+}
+
+// What a control takes up in its parent: its letters for a label (a label's box may reach under
+// its neighbours, as a letter's does under its subscript), its whole rectangle for the others.
+QRegion footprintOf(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty())
+        return inkOf(label);
+    return QRegion(control->geometry());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowFactory)
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> m_window;
+
+    static void addWindows()
+    {
+        QTest::addColumn<WindowFactory>("create");
+        QTest::newRow("Form1") << WindowFactory([] { return new Form1; });
+        QTest::newRow("Form2") << WindowFactory([] { return new Form2; });
+        QTest::newRow("Form3, table 74")
+            << WindowFactory([] { return form3For(TableSelector::Table74); });
+        QTest::newRow("Form3, table 75")
+            << WindowFactory([] { return form3For(TableSelector::Table75); });
+        QTest::newRow("FormText") << WindowFactory([] { return new FormText; });
+        QTest::newRow("frmAbout") << WindowFactory([] { return new frmAbout; });
+    }
+
+    // The window of the row, shown, as a user sees it.
+    QWidget *openWindow()
+    {
+        QFETCH(WindowFactory, create);
+        m_window.reset(create());
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return nullptr;
+        return m_window.get();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString wanted = qEnvironmentVariable("VORNEL_TEST_SERIF");
+        const QString shown = QFontInfo(platform::designFont()).family();
+        qInfo("the windows' font is shown in %s", qPrintable(shown));
+        if (wanted.isEmpty() || shown == wanted)
+            return;
+        const QString reason =
+            QStringLiteral("the windows' font comes out as %1, not %2: is %2 installed? "
+                           "(scripts/test installs it)")
+                .arg(shown, wanted);
+        if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
+            QFAIL(qPrintable(reason));
+        QSKIP(qPrintable(reason));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void labelsShowTheirWholeText_data() { addWindows(); }
+    // A label cut to its box loses the end of its text or its last line. A label that wraps is
+    // measured by the height its text takes at its width (its size hint is a guess at a pleasant
+    // shape, not what it needs).
+    void labelsShowTheirWholeText()
+    {
+        QWidget *window = openWindow();
+        QVERIFY(window);
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QSize needed = label->wordWrap()
+                ? QSize(label->width(), label->heightForWidth(label->width()))
+                : label->sizeHint();
+            QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                     qPrintable(QStringLiteral("%1 is %2x%3, its text needs %4x%5")
+                                    .arg(label->objectName())
+                                    .arg(label->width())
+                                    .arg(label->height())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
+        }
+    }
+
+    void noControlRunsIntoAnother_data() { addWindows(); }
+    // Neither two texts nor a text and a control, nor two controls, share a pixel.
+    void noControlRunsIntoAnother()
+    {
+        QWidget *window = openWindow();
+        QVERIFY(window);
+        for (QWidget *container : containersOf(window)) {
+            const QList<QWidget *> children = shownChildren(container);
+            QList<QRegion> footprints;
+            for (QWidget *child : children)
+                footprints.append(footprintOf(child));
+            for (qsizetype i = 0; i < children.size(); ++i)
+                for (qsizetype j = i + 1; j < children.size(); ++j) {
+                    const QRegion shared = footprints[i].intersected(footprints[j]);
+                    QVERIFY2(shared.isEmpty(),
+                             qPrintable(QStringLiteral("%1 %2 and %3 %4 meet at %5")
+                                            .arg(children[i]->objectName(),
+                                                 describe(children[i]->geometry()),
+                                                 children[j]->objectName(),
+                                                 describe(children[j]->geometry()),
+                                                 describe(shared.boundingRect()))));
+                }
+        }
+    }
+
+    void everyControlInsideItsParent_data() { addWindows(); }
+    // A control or text that reaches past its frame or past the window is cut off there; a
+    // frame's title is not overwritten by what the frame holds.
+    void everyControlInsideItsParent()
+    {
+        QWidget *window = openWindow();
+        QVERIFY(window);
+        if (QWidget *client = clientOf(window); client != window)
+            QVERIFY2(window->rect().contains(client->geometry()),
+                     qPrintable(QStringLiteral("the client area %1 is outside the window %2")
+                                    .arg(describe(client->geometry()), describe(window->rect()))));
+        for (QWidget *container : containersOf(window)) {
+            QRect title;
+            if (auto *frame = qobject_cast<QGroupBox *>(container)) {
+                QStyleOptionGroupBox option;
+                option.initFrom(frame);
+                option.text = frame->title();
+                option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+                option.textAlignment = frame->alignment();
+                title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, frame);
+                QVERIFY2(frame->rect().contains(title),
+                         qPrintable(QStringLiteral("the title of %1 %2 is wider than it")
+                                        .arg(frame->objectName(), describe(frame->geometry()))));
+            }
+            for (QWidget *child : shownChildren(container)) {
+                const auto *label = qobject_cast<QLabel *>(child);
+                const QRect place =
+                    label && !label->text().isEmpty() ? textPlace(label) : child->geometry();
+                QVERIFY2(
+                    container->rect().contains(place),
+                    qPrintable(QStringLiteral("%1 %2 reaches out of %3 %4")
+                                   .arg(child->objectName(), describe(place),
+                                        container->objectName(), describe(container->rect()))));
+                QVERIFY2(!place.intersects(title),
+                         qPrintable(QStringLiteral("%1 %2 runs into the title of %3")
+                                        .arg(child->objectName(), describe(place),
+                                             container->objectName())));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"
