@@ -3,7 +3,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -36,6 +39,21 @@ QSize textNeeds(const QLabel *label)
     if (label->wordWrap())
         return {label->width(), label->heightForWidth(label->width())};
     return label->sizeHint();
+}
+
+// The size a button needs to show its caption inside the frame its style draws: its own, or
+// wider and taller by what the caption lacks.
+QSize captionNeeds(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return button->size() +
+        QSize(std::max(0, caption.width() - contents.width()),
+              std::max(0, caption.height() - contents.height()));
 }
 
 // What a control takes up from its top-left corner. A label takes up what its text does, from
@@ -191,9 +209,13 @@ QSize layOutChildren(const char *parent, QSize designSize, std::span<const Contr
 QSize layOutForText(std::span<const ControlEntry> controls, const QHash<QString, QWidget *> &built,
                     QSize clientSize)
 {
-    // Each label first takes the room its text needs; a mark is as big as its text, so that its
-    // box reaches under nothing but its label's.
+    // Each label and button first takes the room its text needs; a mark is as big as its text,
+    // so that its box reaches under nothing but its label's.
     for (const ControlEntry &entry : controls) {
+        if (entry.kind == ControlKind::Button) {
+            auto *button = controlNamed<QPushButton>(built, entry.name);
+            button->resize(captionNeeds(button));
+        }
         if (entry.kind != ControlKind::Label)
             continue;
         auto *label = controlNamed<QLabel>(built, entry.name);

@@ -4,8 +4,9 @@
 // Room for the texts of a window built from its control table, in whatever font it is shown in.
 // The twips fit Times New Roman and its metric twin Liberation Serif; a system that substitutes a
 // wider or taller serif would cut a label's text off at its box, or let it run into the control
-// beside it. So a label grows to what its text needs, the controls it would run into move along
-// (right or down), a frame grows to hold what it holds, and the window to hold its frames. What
+// beside it. So a label grows to what its text needs, and a button to what its caption needs
+// inside the frame its style draws; the controls they would run into move along (right or down),
+// a frame grows to hold what it holds and its title, and the window to hold its frames. What
 // lines up in the table stays lined up: controls with the same left edge move right together, and
 // those with the same top edge move down together, so a row stays a row and a column a column.
 //

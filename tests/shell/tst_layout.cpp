@@ -16,24 +16,54 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QRegion>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 using namespace vornel;
 
 namespace {
 
-using WindowFactory = std::function<QWidget *()>;
-
-Form3 *form3For(TableSelector table)
+// The window a row names, Form3 in the look of the table it names.
+QWidget *createWindow(const QString &name)
 {
-    auto *form = new Form3;
-    form->setTable(table);
-    return form;
+    if (name == u"Form1")
+        return new Form1;
+    if (name == u"Form2")
+        return new Form2;
+    if (name.startsWith(u"Form3")) {
+        auto *form = new Form3;
+        form->setTable(name.endsWith(u"74") ? TableSelector::Table74 : TableSelector::Table75);
+        return form;
+    }
+    if (name == u"FormText")
+        return new FormText;
+    return new frmAbout;
+}
+
+QSize neededBy(const QLabel *label)
+{
+    // A label that wraps needs the height its lines take at its width; its size hint is a guess
+    // at a pleasant shape, not what it needs.
+    if (label->wordWrap())
+        return {label->width(), label->heightForWidth(label->width())};
+    return label->sizeHint();
+}
+
+// The room inside a button's frame against what its caption needs there.
+std::pair<QSize, QSize> captionRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return {contents.size(), button->fontMetrics().size(Qt::TextShowMnemonic, button->text())};
 }
 
 // The area the window's controls are placed in: a main window's central widget, else the window.
@@ -123,32 +153,36 @@ QRegion footprintOf(QWidget *control)
 
 } // namespace
 
-Q_DECLARE_METATYPE(WindowFactory)
-
 class LayoutTest : public QObject
 {
     Q_OBJECT
 private:
     std::unique_ptr<QWidget> m_window;
+    QString m_defaultStyle;
 
+    // Every window in each style at hand: a style's frames and margins take their share of the
+    // room as well.
     static void addWindows()
     {
-        QTest::addColumn<WindowFactory>("create");
-        QTest::newRow("Form1") << WindowFactory([] { return new Form1; });
-        QTest::newRow("Form2") << WindowFactory([] { return new Form2; });
-        QTest::newRow("Form3, table 74")
-            << WindowFactory([] { return form3For(TableSelector::Table74); });
-        QTest::newRow("Form3, table 75")
-            << WindowFactory([] { return form3For(TableSelector::Table75); });
-        QTest::newRow("FormText") << WindowFactory([] { return new FormText; });
-        QTest::newRow("frmAbout") << WindowFactory([] { return new frmAbout; });
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("style");
+        QStringList styles {QStringLiteral("Fusion"), QStringLiteral("Windows")};
+        if (QStyleFactory::keys().contains(QStringLiteral("Adwaita")))
+            styles << QStringLiteral("Adwaita");
+        for (const QString &style : std::as_const(styles))
+            for (const char *window :
+                 {"Form1", "Form2", "Form3, table 74", "Form3, table 75", "FormText", "frmAbout"})
+                QTest::addRow("%s, %s", window, qPrintable(style))
+                    << QString::fromLatin1(window) << style;
     }
 
-    // The window of the row, shown, as a user sees it.
+    // The window of the row, shown in the row's style, as a user sees it.
     QWidget *openWindow()
     {
-        QFETCH(WindowFactory, create);
-        m_window.reset(create());
+        QFETCH(QString, window);
+        QFETCH(QString, style);
+        QApplication::setStyle(QStyleFactory::create(style));
+        m_window.reset(createWindow(window));
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return nullptr;
@@ -158,6 +192,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        m_defaultStyle = QApplication::style()->name();
         const QString wanted = qEnvironmentVariable("VORNEL_TEST_SERIF");
         const QString shown = QFontInfo(platform::designFont()).family();
         qInfo("the windows' font is shown in %s", qPrintable(shown));
@@ -172,22 +207,34 @@ private Q_SLOTS:
         QSKIP(qPrintable(reason));
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        QApplication::setStyle(QStyleFactory::create(m_defaultStyle));
+    }
 
-    void labelsShowTheirWholeText_data() { addWindows(); }
-    // A label cut to its box loses the end of its text or its last line. A label that wraps is
-    // measured by the height its text takes at its width (its size hint is a guess at a pleasant
-    // shape, not what it needs).
-    void labelsShowTheirWholeText()
+    void everyTextShowsWhole_data() { addWindows(); }
+    // A label cut to its box loses the end of its text or its last line; a caption wider than
+    // its button runs over the button's frame or is cut there.
+    void everyTextShowsWhole()
     {
         QWidget *window = openWindow();
         QVERIFY(window);
+        for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+            const auto [room, caption] = captionRoom(button);
+            QVERIFY2(room.width() >= caption.width() && room.height() >= caption.height(),
+                     qPrintable(QStringLiteral("%1 has %2x%3 inside its frame, its caption needs "
+                                               "%4x%5")
+                                    .arg(button->objectName())
+                                    .arg(room.width())
+                                    .arg(room.height())
+                                    .arg(caption.width())
+                                    .arg(caption.height())));
+        }
         for (const QLabel *label : window->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
                 continue;
-            const QSize needed = label->wordWrap()
-                ? QSize(label->width(), label->heightForWidth(label->width()))
-                : label->sizeHint();
+            const QSize needed = neededBy(label);
             QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
                      qPrintable(QStringLiteral("%1 is %2x%3, its text needs %4x%5")
                                     .arg(label->objectName())

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// Making room for texts in a window built from a control table: a small table of two frames, two
+// rows of fields with their labels, a button and a note between the frames, its texts as long as
+// each row makes them. What grows, what moves and what stays is told by the row.
+#include "platform/formbuilder.h"
+#include "platform/formlayout.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+using namespace vornel::platform;
+
+namespace {
+
+// Label2, Label3 and the note take their texts from the row.
+constexpr ControlEntry controls[] = {
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
+    {"Label1", ControlKind::Label, "Frame1", 360, 360, 255, 255, "λ"},
+    {"Text1", ControlKind::TextField, "Frame1", 960, 360, 975, 285},
+    {"Label2", ControlKind::Label, "Frame1", 360, 720, 255, 255},
+    {"Text2", ControlKind::TextField, "Frame1", 960, 720, 975, 285},
+    {"Command1", ControlKind::Button, "Frame1", 3480, 480, 975, 375},
+    {"Note", ControlKind::Label, nullptr, 240, 1380, 4815, 255},
+    {"Frame2", ControlKind::Frame, nullptr, 240, 1680, 4815, 975, "Выходные данные"},
+    {"Label3", ControlKind::Label, "Frame2", 360, 360, 255, 255, "φ"},
+    {"Label4", ControlKind::Label, "Frame2", 480, 480, 90, 225, "e", nullptr, "Label3"},
+    {"Text3", ControlKind::TextField, "Frame2", 960, 360, 495, 285},
+};
+
+constexpr int clientWidthTwips = 5310;
+constexpr int clientHeightTwips = 2940;
+
+} // namespace
+
+class FormLayoutTest : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> m_client;
+    QHash<QString, QWidget *> m_built;
+
+    QRect designOf(const char *name) const
+    {
+        for (const ControlEntry &entry : controls)
+            if (qstrcmp(entry.name, name) == 0)
+                return {twipsToPixels(entry.left, m_client.get()),
+                        twipsToPixels(entry.top, m_client.get()),
+                        twipsToPixels(entry.width, m_client.get()),
+                        twipsToPixels(entry.height, m_client.get())};
+        return {};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_client = std::make_unique<QWidget>();
+        m_built = buildControls(m_client.get(), controls);
+        for (QLabel *label : m_client->findChildren<QLabel *>())
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        qobject_cast<QLabel *>(m_built.value(QStringLiteral("Note")))->setWordWrap(true);
+    }
+
+    void cleanup() { m_client.reset(); }
+
+    void roomForText_data()
+    {
+        QTest::addColumn<QString>("label2");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("moved"); // right or down from the table's place
+        QTest::addColumn<bool>("wider"); // the client area
+        QTest::addColumn<bool>("taller");
+
+        const QString fits = QStringLiteral("Ry");
+        const QString run = QStringLiteral("Расчет");
+        const QString note = QStringLiteral("Примечание");
+        QTest::newRow("texts that fit their boxes move nothing")
+            << fits << run << note << QStringList() << false << false;
+        QTest::newRow("a wide label moves the fields of its column, not the button")
+            << QStringLiteral("сопротивление") << run << note << QStringList {"Text1", "Text2"}
+            << false << false;
+        QTest::newRow("a wider one moves the button too and widens its frame and the window")
+            << QStringLiteral("расчетное сопротивление стали по пределу текучести") << run << note
+            << QStringList {"Text1", "Text2", "Command1"} << true << false;
+        QTest::newRow("a long caption widens its button, its frame and the window")
+            << fits << QStringLiteral("Выполнить расчет по таблице коэффициентов") << note
+            << QStringList() << true << false;
+        QTest::newRow("a note that wraps to more lines moves the frame below it down")
+            << fits << run
+            << QStringLiteral("Полученное значение коэффициента следует принимать не более "
+                              "величины коэффициента продольного изгиба (см. таблицу 72); "
+                              "значения между узлами таблицы интерполируются линейно.")
+            << QStringList {"Frame2"} << false << true;
+    }
+    void roomForText()
+    {
+        QFETCH(QString, label2);
+        QFETCH(QString, button);
+        QFETCH(QString, note);
+        QFETCH(QStringList, moved);
+        QFETCH(bool, wider);
+        QFETCH(bool, taller);
+        qobject_cast<QLabel *>(m_built.value(QStringLiteral("Label2")))->setText(label2);
+        qobject_cast<QAbstractButton *>(m_built.value(QStringLiteral("Command1")))->setText(button);
+        qobject_cast<QLabel *>(m_built.value(QStringLiteral("Note")))->setText(note);
+
+        const QSize design = twipsToSize(clientWidthTwips, clientHeightTwips, m_client.get());
+        const QSize client = layOutForText(controls, m_built, design);
+        m_client->resize(client);
+        QCOMPARE(client.width() > design.width(), wider);
+        QCOMPARE(client.height() > design.height(), taller);
+
+        for (const ControlEntry &entry : controls) {
+            const QWidget *control = m_built.value(QString::fromLatin1(entry.name));
+            const bool shouldMove = moved.contains(QString::fromLatin1(entry.name));
+            const QPoint place = designOf(entry.name).topLeft();
+            QVERIFY2((control->pos() != place) == shouldMove,
+                     qPrintable(QStringLiteral("%1 is at %2,%3, the table puts it at %4,%5")
+                                    .arg(control->objectName())
+                                    .arg(control->x())
+                                    .arg(control->y())
+                                    .arg(place.x())
+                                    .arg(place.y())));
+            QVERIFY(control->x() >= place.x() && control->y() >= place.y());
+            // Each text has its room; so has every control inside its parent.
+            if (const auto *label = qobject_cast<const QLabel *>(control);
+                label && !label->wordWrap())
+                QVERIFY(label->width() >= label->sizeHint().width());
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+        }
+        // A row stays a row and a column a column.
+        const auto at = [this](const char *name) {
+            return m_built.value(QString::fromLatin1(name))->pos();
+        };
+        QCOMPARE(at("Text1").x(), at("Text2").x());
+        QCOMPARE(at("Label2").y(), at("Text2").y());
+        QCOMPARE(at("Frame1").x(), at("Frame2").x());
+        // The subscript stays where the table puts it beside its letter.
+        QCOMPARE(at("Label4") - at("Label3"),
+                 designOf("Label4").topLeft() - designOf("Label3").topLeft());
+
+        // No two controls of one parent overlap (none does in the table).
+        for (QWidget *parent : {m_client.get(), m_built.value(QStringLiteral("Frame1")),
+                                m_built.value(QStringLiteral("Frame2"))}) {
+            const QList<QWidget *> children =
+                parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (const QWidget *a : children)
+                for (const QWidget *b : children) {
+                    const QString pair = a->objectName() + u' ' + b->objectName();
+                    // but the subscript, which the table puts partly in its letter's box
+                    if (a == b || pair == u"Label3 Label4" || pair == u"Label4 Label3")
+                        continue;
+                    QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(pair));
+                }
+        }
+    }
+};
+
+QTEST_MAIN(FormLayoutTest)
+#include "tst_formlayout.moc"
