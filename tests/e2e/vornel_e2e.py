@@ -3,12 +3,18 @@
 """Ворнел on a real X server, used only as a person would: keystrokes, window titles, the clipboard.
 
     vornel_e2e.py --lang ru_RU.UTF-8 BINARY     the whole walk through the program
+    vornel_e2e.py --no-atspi BINARY             the walk without reading the accessible tree
     vornel_e2e.py --smoke BINARY                start, main window shown, Ctrl+Q, exit code 0
 
 The program runs on the xcb platform in its own Xvfb with openbox. Every typed field is read back
 through the X primary selection (End, Shift+Home selects it) before the test relies on it, so a
 dropped key shows as what it is and not as a wrong coefficient later. Expected coefficients are
 the ones the tables give; the clipboard must hold them in the locale's own decimal form.
+
+The walk also reads each window as a screen reader does, over AT-SPI on a session bus of its own
+(atspi.py): the names and roles of its controls (accessible_trees.py), the result field's value,
+and the text of every warning and note, which must be the expected message word for word. Where
+no AT-SPI exists (the Windows build under Wine), the caller turns this off with --no-atspi.
 """
 
 import argparse
@@ -17,6 +23,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessible_trees as trees  # noqa: E402
+import atspi  # noqa: E402
 from xsession import DesktopError, XSession, skip_or_fail, unavailable, wait_until  # noqa: E402
 
 MAIN = "Ворнел v.1.0."
@@ -25,6 +33,43 @@ HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
 SENTINEL = "-- nothing selected --"
+TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3, TABLE75: trees.FORM3,
+         HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
+
+NOTE_TEXT = ("Полученное значение коэффициента следует принимать не более величины коэффициента "
+             "продольного изгиба (см. таблицу 72)")
+UNITS_MESSAGE = "Некорректно введены единицы измерения"
+# Each check's warning and the lower bound that the hint under a text that is no number gives as
+# its example (written with "." as the decimal separator, as the walk writes all numbers).
+RANGE_MESSAGES = {
+    "lambda": ("Значение гибкости находится в пределах от 10 до 220", "10"),
+    "Ry MPa": ("Значение расчетного сопротивления стали находится в пределах от 200 до 640", "200"),
+    "Ry kgf": ("Значение расчетного сопротивления стали находится в пределах от 2050 до 6550",
+               "2050"),
+    "lambda-bar": ("Значение условной гибкости находится в пределах от 0.5 до 14", "0.5"),
+    "m_ef": ("Значение приведенного относительного эксцентриситета находится в пределах "
+             "от 0.1 до 20", "0.1"),
+}
+
+# Refused inputs, typed after Ctrl+N: the two texts ("." is the user's decimal separator; a leading
+# "~" writes the number with the other one, which makes it no number here), the units (Table 72),
+# the check that refuses them, whether the warning adds the hint for a text that is no number, the
+# field that then has the focus (1 or 2), what is typed there to replace its selected text, and
+# the coefficient the corrected inputs give.
+REFUSED_72 = [
+    ("~85.5", "315", "МПа", "lambda", True, 1, "85", "0.567"),
+    ("85", "", "МПа", "Ry MPa", True, 2, "315", "0.567"),
+    ("64", "~3150.5", "кгс/см2", "Ry kgf", True, 2, "3150", "0.741"),
+    ("5", "315", "МПа", "lambda", False, 1, "85", "0.567"),
+    ("85", "3150", "МПа", "Ry MPa", False, 2, "315", "0.567"),  # kgf/cm2 with the units on MPa
+]
+REFUSED_74 = [
+    ("~2.75", "0.25", None, "lambda-bar", True, 1, "2.75", "0.634"),
+    ("2.75", "~0.25", None, "m_ef", True, 2, "0.25", "0.634"),
+    ("", "0.25", None, "lambda-bar", True, 1, "2.75", "0.634"),
+    ("14.5", "0.25", None, "lambda-bar", False, 1, "2.75", "0.634"),
+    ("2.75", "21", None, "m_ef", False, 2, "0.25", "0.634"),
+]
 
 
 class Failure(Exception):
@@ -39,20 +84,36 @@ def check(condition, message):
 class Walk:
     """One run of the program; each method is one case and leaves the program in a known state."""
 
-    def __init__(self, x, binary, lang, env=None):
+    def __init__(self, x, binary, lang, env=None, bus=None):
         self.x = x
         self.lang = lang
         self.sep = "," if lang.startswith("ru") else "."
+        self.other_sep = "." if self.sep == "," else ","
         self.log_path = os.path.join(x.env["XDG_RUNTIME_DIR"], "vornel.log")
         self.log = open(self.log_path, "wb")
-        app_env = {"LANG": lang, "LC_ALL": "", "QT_QPA_PLATFORM": "xcb", **(env or {})}
+        app_env = {"LANG": lang, "LC_ALL": "", "QT_QPA_PLATFORM": "xcb", **(env or {}),
+                   **(bus.app_env if bus else {})}
         self.app = x.spawn([binary], env=app_env, stdout=self.log, stderr=self.log)
+        self.tree = bus.tree(self.app.pid) if bus else None  # None: AT-SPI is not read
+        self.titles = {}  # the title of each calculator window opened, by its id
         self.main = None
         self.main_focus = 0  # which of the main window's three buttons holds the focus
 
     def num(self, text):
         """A number as the user of this locale types and reads it."""
         return text.replace(".", self.sep)
+
+    def typed(self, text):
+        """A text of the refused-input tables as typed: see REFUSED_72."""
+        return text[1:].replace(".", self.other_sep) if text.startswith("~") else self.num(text)
+
+    def warning(self, check, hint):
+        """The warning of CHECK, with the hint for a text that is no number when HINT."""
+        message, low = RANGE_MESSAGES[check]
+        if hint:
+            message += (f"\nВведите число, например {self.num(low)}; "
+                        f"десятичный разделитель — «{self.sep}»")
+        return message
 
     def output(self):
         self.log.flush()
@@ -77,6 +138,41 @@ class Walk:
         except DesktopError:
             raise Failure(f"{what}: clipboard holds {self.clipboard()!r}, expected it empty")
 
+    # --- the accessible tree (nothing is read with --no-atspi) ---------------------------------
+
+    def expect_tree(self, title):
+        """The window's controls have their names and roles (accessible_trees)."""
+        if self.tree:
+            found = trees.problems(self.tree.window(title), TREES[title])
+            check(not found, f"the accessible tree of {title!r}:\n  " + "\n  ".join(found))
+
+    def expect_box_text(self, title, want, what):
+        """The box titled TITLE is a message box whose text reads WANT."""
+        if self.tree:
+            box = self.tree.window(title)
+            found = trees.problems(box, trees.MESSAGE_BOX)
+            check(not found, f"{what}: the box {title!r}:\n  " + "\n  ".join(found))
+            got = trees.box_text(box)
+            check(got == want, f"{what}: the box {title!r} reads {got!r}, expected {want!r}")
+
+    def expect_result_field(self, wid, want, what):
+        """The calculator's result field reads WANT, as a screen reader reads it."""
+        if self.tree and wid in self.titles:
+            title = self.titles[wid]
+            got = trees.field_text(self.tree.window(title), TREES[title].result)
+            check(got == want, f"{what}: the result field reads {got!r}, expected {want!r}")
+
+    def expect_focus(self, wid, name, what):
+        """The control named NAME in calculator WID has the focus."""
+        if self.tree and wid in self.titles:
+            title = self.titles[wid]
+            try:
+                wait_until(f"the focus in {name!r}",
+                           lambda: name in trees.focused(self.tree.window(title)), 5)
+            except DesktopError:
+                focused = trees.focused(self.tree.window(title))
+                raise Failure(f"{what}: the focus is in {focused}, expected in {name!r}")
+
     def read_field(self):
         """The focused field's text, selected with End, Shift+Home and read from PRIMARY."""
         self.x.set_selection(SENTINEL)
@@ -99,11 +195,13 @@ class Walk:
         if note:
             self.open_window(NOTE)
             self.expect_clipboard_empty(f"{what}: while the note box is shown")
+            self.expect_box_text(NOTE, NOTE_TEXT, what)
             self.x.key("Return")
             self.x.wait_gone(NOTE)
             self.x.wait_active(wid)
         self.expect_clipboard(self.num(shown), what)
         check(not self.x.windows_titled(INPUT_ERROR), f"{what}: refused")
+        self.expect_result_field(wid, self.num(shown), what)
 
     def open_window(self, title, timeout=10):
         wid = self.x.wait_window(title, timeout)
@@ -122,6 +220,7 @@ class Walk:
         self.main_focus = index
         wid = self.open_window(title)
         check(not self.x.windows_titled(MAIN), "the main window stays shown beside the calculator")
+        self.titles[wid] = title
         return wid
 
     def close_by_window_manager(self, wid, title):
@@ -153,8 +252,11 @@ class Walk:
         return self.open_window(ABOUT)
 
     def help_and_about(self, owner):
-        self.close_by_window_manager(self.open_help(owner), HELP)
+        helpwin = self.open_help(owner)
+        self.expect_tree(HELP)
+        self.close_by_window_manager(helpwin, HELP)
         self.open_about(owner)
+        self.expect_tree(ABOUT)
         self.x.key("Escape")
         self.x.wait_gone(ABOUT)
         check(owner in [wid for wid, _ in self.x.visible_windows()],
@@ -162,6 +264,7 @@ class Walk:
 
     def table72(self):
         form2 = self.open_table(0, TABLE72)
+        self.expect_tree(TABLE72)
         # focus starts in Text1 (lambda), Tab to Text2 (Ry); units MPa at creation
         self.type_field("85")
         self.x.key("Tab")
@@ -183,21 +286,50 @@ class Walk:
         self.x.key("ctrl+a")
         self.type_field("мпа")
         self.x.key("Return")
-        self.open_window(INPUT_ERROR)
-        time.sleep(0.3)
-        boxes = self.x.windows_titled(INPUT_ERROR)
-        check(len(boxes) == 1, f"{len(boxes)} warning boxes for one refused input")
-        self.expect_clipboard_empty("while the warning is shown")
-        self.x.key("Return")
-        self.x.wait_gone(INPUT_ERROR)
-        self.x.wait_active(form2)
-        self.expect_clipboard_empty("after a refused input")
+        self.dismiss_warning(form2, UNITS_MESSAGE, trees.UNITS, "units мпа")
         # the focus is back in the units field with its text selected, so typing replaces it
         self.type_field("кгс/см2")
         self.calculate(form2, "0.741", "Table 72 after correcting the units")
 
+    def dismiss_warning(self, wid, message, field, what):
+        """One warning box reading MESSAGE, closed by Enter; the result field and the clipboard
+        empty, and the focus in the field named FIELD."""
+        self.open_window(INPUT_ERROR)
+        time.sleep(0.3)
+        boxes = self.x.windows_titled(INPUT_ERROR)
+        check(len(boxes) == 1, f"{what}: {len(boxes)} warning boxes for one refused input")
+        self.expect_box_text(INPUT_ERROR, message, what)
+        self.expect_clipboard_empty(f"{what}: while the warning is shown")
+        self.x.key("Return")
+        self.x.wait_gone(INPUT_ERROR)
+        self.x.wait_active(wid)
+        self.expect_clipboard_empty(f"{what}: after a refused input")
+        self.expect_result_field(wid, "", what)
+        self.expect_focus(wid, field, what)
+
+    def refused_inputs(self, wid, rows, note=False):
+        """Each row of REFUSED_72 or REFUSED_74 in calculator WID, from Ctrl+N on: refused, then
+        corrected in the field that has the focus, then calculated."""
+        inputs = TREES[self.titles[wid]].inputs
+        for first, second, units, failed, hint, field, fix, shown in rows:
+            what = f"{self.titles[wid]}, {self.typed(first)!r} and {self.typed(second)!r}"
+            self.x.key("ctrl+n")
+            for text in (first, second):
+                if text:
+                    self.type_field(self.typed(text))
+                self.x.key("Tab")
+            if units:
+                self.x.key("ctrl+a")
+                self.type_field(units)
+            self.x.key("Return")
+            self.dismiss_warning(wid, self.warning(failed, hint), inputs[field - 1], what)
+            # the field to correct has its whole text selected: typing replaces it
+            self.type_field(self.typed(fix))
+            self.calculate(wid, shown, f"{what}, corrected", note=note)
+
     def table7x(self, index, title, cases):
         form3 = self.open_table(index, title)
+        self.expect_tree(title)
         first = True
         for lam, mef, shown in cases:
             if first:
@@ -232,10 +364,13 @@ class Walk:
         check(code == 0, f"exit code {code}")
 
 
-def walk(x, binary, lang):
-    w = Walk(x, binary, lang)
-    cases = [
-        ("starts in the main window", w.start),
+def walk(x, binary, lang, bus):
+    w = Walk(x, binary, lang, bus=bus)
+    cases = [("starts in the main window", w.start)]
+    if w.tree:
+        cases.append(("the main window's accessible tree: its buttons and menu items",
+                      lambda: w.expect_tree(MAIN)))
+    cases += [
         ("F1 help and the about box from the main window", lambda: w.help_and_about(w.main)),
     ]
     state = {}
@@ -247,6 +382,8 @@ def walk(x, binary, lang):
         ("Table 72 from the keyboard: two calculations, the clipboard in this locale", t72),
         ("a refused input: one warning box, the clipboard emptied", lambda: w.refused_input(
             state["form2"])),
+        ("Table 72's refused inputs: each warning's text, then corrected in the focused field",
+         lambda: w.refused_inputs(state["form2"], REFUSED_72)),
         ("F1 help and the about box from Table 72", lambda: w.help_and_about(state["form2"])),
         ("Ctrl+Q in Table 72 brings back the main window",
          lambda: w.quit_calculator(state["form2"], TABLE72)),
@@ -261,6 +398,8 @@ def walk(x, binary, lang):
 
     cases += [
         ("Table 74: note box closed by Enter, Ctrl+N, the clipboard in this locale", t74),
+        ("Table 74's refused inputs: each warning's text, then corrected in the focused field",
+         lambda: w.refused_inputs(state["form3"], REFUSED_74, note=True)),
         ("Ctrl+Q in Table 74 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE74)),
         ("Table 75: the inputs of Table 74 give its own coefficient", t75),
@@ -271,7 +410,7 @@ def walk(x, binary, lang):
     return w, cases
 
 
-def smoke(x, binary, lang):
+def smoke(x, binary, lang, _bus):
     w = Walk(x, binary, lang)
     return w, [("starts in the main window", w.start),
                ("Ctrl+Q ends it with exit code 0", w.quit_main)]
@@ -281,16 +420,24 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary")
     parser.add_argument("--lang", default="ru_RU.UTF-8")
-    parser.add_argument("--smoke", action="store_true")
+    parser.add_argument("--smoke", action="store_true",
+                        help="only start and quit; reads no accessible tree")
+    parser.add_argument("--no-atspi", dest="atspi", action="store_false",
+                        help="do not read the accessible tree (where no AT-SPI exists)")
     args = parser.parse_args()
+    use_atspi = args.atspi and not args.smoke
 
-    reason = unavailable(args.lang)
+    reason = unavailable(args.lang) or (use_atspi and atspi.unavailable())
     if reason:
         return skip_or_fail(reason)
+    if not use_atspi and not args.smoke:
+        print("the accessible tree is not read (--no-atspi)")
 
     passed = failed = 0
     with XSession() as x:
-        w, cases = (smoke if args.smoke else walk)(x, os.path.abspath(args.binary), args.lang)
+        bus = atspi.start_bus(x) if use_atspi else None
+        w, cases = (smoke if args.smoke else walk)(x, os.path.abspath(args.binary), args.lang,
+                                                   bus)
         for number, (name, case) in enumerate(cases, 1):
             try:
                 case()

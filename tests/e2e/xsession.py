@@ -30,10 +30,10 @@ class DesktopError(Exception):
     """The desktop did not reach the state a step waited for."""
 
 
-def _die_with_parent():
-    # PR_SET_PDEATHSIG: the kernel sends SIGKILL to the child when the test process dies,
-    # however it dies, so no Xvfb, openbox or program outlives it.
-    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)
+def _die_with_parent(death_signal=signal.SIGKILL):
+    # PR_SET_PDEATHSIG: the kernel sends SIGKILL (or DEATH_SIGNAL) to the child when the test
+    # process dies, however it dies, so no Xvfb, openbox or program outlives it.
+    ctypes.CDLL(None, use_errno=True).prctl(1, death_signal)
 
 
 def missing_tools():
@@ -177,15 +177,18 @@ class XSession:
             time.sleep(POLL_SECONDS)
         return False
 
-    def spawn(self, argv, env=None, **kwargs):
-        """Starts a program on this display; it is killed when the session closes."""
+    def spawn(self, argv, env=None, death_signal=signal.SIGKILL, **kwargs):
+        """Starts a program on this display; it is killed when the session closes. A program
+        that starts children of its own and ends them on SIGTERM is given that as DEATH_SIGNAL,
+        so it ends them also when the test dies."""
         full_env = dict(self.env)
         full_env.update(env or {})
-        return self._spawn_raw(argv, env=full_env, **kwargs)
+        return self._spawn_raw(argv, env=full_env, death_signal=death_signal, **kwargs)
 
-    def _spawn_raw(self, argv, **kwargs):
+    def _spawn_raw(self, argv, death_signal=signal.SIGKILL, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        child = subprocess.Popen(argv, preexec_fn=_die_with_parent, **kwargs)
+        child = subprocess.Popen(argv, preexec_fn=lambda: _die_with_parent(death_signal),
+                                 **kwargs)
         self._children.append(child)
         return child
 

@@ -1,0 +1,115 @@
+# SPDX-License-Identifier: MIT
+"""What each window of Ворнел shows a screen reader, and the checks of a window read by atspi.Tree.
+
+Every object a person operates (a field, a list, a button, a menu item) must have a name of its
+own, and the right role, so that a screen reader can say what it is and what it is for. The
+expected controls of each window are listed below in the tree's order, menus first; a window is
+compared with its list as a whole, so a control that is missing, unnamed, named after another one
+or of another kind shows as a difference.
+"""
+
+import difflib
+import typing
+
+# The roles of the objects a person operates.
+CONTROL_ROLES = frozenset({
+    "text", "entry", "password text", "combo box", "list item", "push button", "toggle button",
+    "check box", "radio button", "spin button", "slider", "menu", "menu item",
+    "check menu item", "radio menu item",
+})
+
+
+class Expected(typing.NamedTuple):
+    role: str  # of the window itself
+    controls: typing.List[typing.Tuple[str, str]]  # (role, name) in the tree's order
+    labels: typing.Tuple[str, ...] = ()  # texts some label must show
+    label_lines: typing.Optional[int] = None  # a label shows a text of this many lines
+    inputs: typing.Tuple[str, ...] = ()  # the names of the two input fields, Text1 and Text2
+    result: typing.Optional[str] = None  # the name of the result field, Text3
+
+
+MAIN_MENUS = [("menu item", "Файл"), ("menu item", "Выход"),
+              ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
+CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("menu item", "Выход"),
+                    ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
+
+FORM1 = Expected("frame", MAIN_MENUS + [
+    ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
+])
+LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
+UNITS = "Единицы измерения расчетного сопротивления стали"
+PHI = "Значение коэффициента продольного избиба"
+# As the window opens, with its units list on "МПа" and closed. Qt on Linux names a combo box by
+# the item it shows; the field inside it, which holds the focus and takes the typed units, has
+# the name.
+FORM2 = Expected("frame", CALCULATOR_MENUS + [
+    ("text", LAMBDA), ("text", RY),
+    ("combo box", "МПа"), ("text", UNITS),
+    ("push button", "Запуск на расчет"),
+    ("text", PHI),
+], inputs=(LAMBDA, RY), result=PHI)
+
+LAMBDA_BAR = "Поле ввода значения условной гибкости"
+ECCENTRICITY = "Поле ввода значения приведенного относительного эксцентриситета"
+PHI_E = "Значение коэффициента для расчета на устойчивость"
+# Both tables; the hidden field that holds the table is not shown, so not in the tree a person
+# meets.
+FORM3 = Expected("frame", CALCULATOR_MENUS + [
+    ("text", LAMBDA_BAR), ("text", ECCENTRICITY),
+    ("push button", "Запуск на расчет"),
+    ("text", PHI_E),
+], inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E)
+FORMTEXT = Expected("dialog", [], label_lines=30)
+FRMABOUT = Expected("dialog", [("push button", "OK")],
+                    labels=("Ворнел, версия 1.0.", "Декабрь 2004 г."))
+# The warning and the note; their texts are compared by the walk (box_text).
+MESSAGE_BOX = Expected("alert", [("push button", "OK")])
+
+
+def controls(window):
+    return [node for node in window.nodes if node.role in CONTROL_ROLES]
+
+
+def problems(window, expected):
+    """What is wrong with WINDOW (an atspi.Window) against EXPECTED, as lines; empty when all
+    is right."""
+    found = []
+    if window.role != expected.role:
+        found.append(f"the window {window.name!r} has the role {window.role!r}, "
+                     f"expected {expected.role!r}")
+    for node in controls(window):
+        if not node.name.strip():
+            found.append(f"a {node.role} without a name: {node.path}")
+    got = [f"{role}: {name!r}" for role, name in ((n.role, n.name) for n in controls(window))]
+    want = [f"{role}: {name!r}" for role, name in expected.controls]
+    if got != want:
+        diff = difflib.ndiff(want, got)
+        found.append("its controls (- expected, + found):\n    " + "\n    ".join(
+            line.rstrip() for line in diff if not line.startswith("?")))
+    labels = [node.name for node in window.nodes if node.role == "label"]
+    for text in expected.labels:
+        if text not in labels:
+            found.append(f"no label shows {text!r}; the labels: {labels}")
+    if expected.label_lines is not None and not any(
+            len(text.split("\n")) == expected.label_lines for text in labels):
+        found.append(f"no label shows a text of {expected.label_lines} lines; the labels have "
+                     f"{[len(text.split(chr(10))) for text in labels]}")
+    return found
+
+
+def box_text(window):
+    """The text a message box shows: its labels, one after the other."""
+    return "\n".join(node.name for node in window.nodes if node.role == "label")
+
+
+def field_text(window, name):
+    """The content of the text field named NAME; None when the window has no such field."""
+    for node in window.nodes:
+        if node.role == "text" and node.name == name:
+            return node.text
+    return None
+
+
+def focused(window):
+    """The names of the focused controls (a combo box and the field inside it are both)."""
+    return [node.name for node in controls(window) if node.focused]
