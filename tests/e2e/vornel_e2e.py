@@ -5,6 +5,7 @@
     vornel_e2e.py --lang ru_RU.UTF-8 BINARY     the whole walk through the program
     vornel_e2e.py --no-atspi BINARY             the walk without reading the accessible tree
     vornel_e2e.py --smoke BINARY                start, main window shown, Ctrl+Q, exit code 0
+    vornel_e2e.py --wine --no-atspi vornel.exe  the same walk through the Windows build under Wine
 
 The program runs on the xcb platform in its own Xvfb with openbox. Every typed field is read back
 through the X primary selection (End, Shift+Home selects it) before the test relies on it, so a
@@ -84,16 +85,20 @@ def check(condition, message):
 class Walk:
     """One run of the program; each method is one case and leaves the program in a known state."""
 
-    def __init__(self, x, binary, lang, env=None, bus=None):
+    def __init__(self, x, binary, lang, env=None, bus=None, wine=False):
         self.x = x
         self.lang = lang
         self.sep = "," if lang.startswith("ru") else "."
         self.other_sep = "." if self.sep == "," else ","
         self.log_path = os.path.join(x.env["XDG_RUNTIME_DIR"], "vornel.log")
         self.log = open(self.log_path, "wb")
-        app_env = {"LANG": lang, "LC_ALL": "", "QT_QPA_PLATFORM": "xcb", **(env or {}),
-                   **(bus.app_env if bus else {})}
-        self.app = x.spawn([binary], env=app_env, stdout=self.log, stderr=self.log)
+        # the Windows build runs under Wine (in the prefix WINEPREFIX names) on Qt's Windows
+        # platform, whose windows Wine puts on this X display
+        self.wine = wine
+        app_env = {"LANG": lang, "LC_ALL": "", "QT_QPA_PLATFORM": "windows" if wine else "xcb",
+                   **(env or {}), **(bus.app_env if bus else {})}
+        self.app = x.spawn(["wine", binary] if wine else [binary], env=app_env, stdout=self.log,
+                           stderr=self.log)
         self.tree = bus.tree(self.app.pid) if bus else None  # None: AT-SPI is not read
         self.titles = {}  # the title of each calculator window opened, by its id
         self.main = None
@@ -174,12 +179,14 @@ class Walk:
                 raise Failure(f"{what}: the focus is in {focused}, expected in {name!r}")
 
     def read_field(self):
-        """The focused field's text, selected with End, Shift+Home and read from PRIMARY."""
-        self.x.set_selection(SENTINEL)
-        self.x.key("End", "shift+Home")
+        """The focused field's text, selected with End, Shift+Home and read from PRIMARY; Windows
+        has no primary selection, so there it is copied with Ctrl+C and read from the clipboard."""
+        which = "clipboard" if self.wine else "primary"
+        self.x.set_selection(SENTINEL, which)
+        self.x.key("End", "shift+Home", *(["ctrl+c"] if self.wine else []))
         try:
             return wait_until("the field's selection", lambda: (
-                lambda s: s if s not in (None, SENTINEL) else None)(self.x.selection("primary")), 3)
+                lambda s: s if s not in (None, SENTINEL) else None)(self.x.selection(which)), 3)
         except DesktopError:
             return ""
 
@@ -225,8 +232,15 @@ class Walk:
 
     def close_by_window_manager(self, wid, title):
         self.x.activate(wid)
-        self.x.key("alt+F4")  # openbox closes the active window
-        self.x.wait_gone(title)
+        # openbox closes the active window on Alt+F4. Alt is let go once the window is gone, as a
+        # hand lets go of it, so the window that has the focus then sees it released (Wine, left
+        # with Alt held, took the next Alt for a repeat and did not open the menu bar).
+        self.x.run(["xdotool", "keydown", "alt"])
+        try:
+            self.x.key("F4")
+            self.x.wait_gone(title)
+        finally:
+            self.x.run(["xdotool", "keyup", "alt"])
 
     # --- the cases ------------------------------------------------------------------------------
 
@@ -339,8 +353,15 @@ class Walk:
                 # that both fields were emptied, and the clipboard keeps the last result
                 before = self.clipboard()
                 self.x.key("ctrl+n")
+                if self.wine:
+                    # reading a field back copies it there: the clipboard is looked at first,
+                    # once the help window that F1 opens shows that the keys before it were handled
+                    self.close_by_window_manager(self.open_help(form3), HELP)
+                    self.x.activate(form3)
+                    self.expect_clipboard(before, "New must not touch the clipboard")
                 self.type_field(self.num(lam))
-                self.expect_clipboard(before, "New must not touch the clipboard")
+                if not self.wine:
+                    self.expect_clipboard(before, "New must not touch the clipboard")
             self.x.key("Tab")
             if not first:
                 self.x.key("End")
@@ -364,8 +385,8 @@ class Walk:
         check(code == 0, f"exit code {code}")
 
 
-def walk(x, binary, lang, bus):
-    w = Walk(x, binary, lang, bus=bus)
+def walk(x, binary, lang, bus, wine=False):
+    w = Walk(x, binary, lang, bus=bus, wine=wine)
     cases = [("starts in the main window", w.start)]
     if w.tree:
         cases.append(("the main window's accessible tree: its buttons and menu items",
@@ -410,8 +431,8 @@ def walk(x, binary, lang, bus):
     return w, cases
 
 
-def smoke(x, binary, lang, _bus):
-    w = Walk(x, binary, lang)
+def smoke(x, binary, lang, _bus, wine=False):
+    w = Walk(x, binary, lang, wine=wine)
     return w, [("starts in the main window", w.start),
                ("Ctrl+Q ends it with exit code 0", w.quit_main)]
 
@@ -424,6 +445,8 @@ def main():
                         help="only start and quit; reads no accessible tree")
     parser.add_argument("--no-atspi", dest="atspi", action="store_false",
                         help="do not read the accessible tree (where no AT-SPI exists)")
+    parser.add_argument("--wine", action="store_true",
+                        help="BINARY is the Windows build: run it with wine")
     args = parser.parse_args()
     use_atspi = args.atspi and not args.smoke
 
@@ -437,7 +460,7 @@ def main():
     with XSession() as x:
         bus = atspi.start_bus(x) if use_atspi else None
         w, cases = (smoke if args.smoke else walk)(x, os.path.abspath(args.binary), args.lang,
-                                                   bus)
+                                                   bus, wine=args.wine)
         for number, (name, case) in enumerate(cases, 1):
             try:
                 case()
