@@ -16,9 +16,4 @@ void setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text();
-}
-
 } // namespace vornel::platform

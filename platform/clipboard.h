@@ -9,6 +9,5 @@ namespace vornel::platform {
 
 void clearClipboard();
 void setClipboardText(const QString &text);
-[[nodiscard]] QString clipboardText();
 
 } // namespace vornel::platform

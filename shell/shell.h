@@ -36,22 +36,16 @@ public:
     // Shows Form1 centred on the screen.
     void start();
 
-    [[nodiscard]] Form1 *mainWindow() const { return m_form1.get(); }
-    [[nodiscard]] CalculatorWindow *calculator() const { return m_calculator; }
-    [[nodiscard]] FormText *helpWindow() const { return m_help; }
-    [[nodiscard]] frmAbout *aboutBox() const { return m_about; }
-
-    void openTable(ChosenTable table);
-    // Shows the help window or the about box centred over `asker`, or brings the open one to the
-    // front.
-    void showHelp(QWidget *asker);
-    void showAbout(QWidget *asker);
-
 Q_SIGNALS:
     // The last window has closed: the program ends.
     void noWindowOpen();
 
 private:
+    void openTable(ChosenTable table);
+    // Shows the help window or the about box centred over `asker`, or brings the open one to the
+    // front.
+    void showHelp(QWidget *asker);
+    void showAbout(QWidget *asker);
     void adoptCalculator(CalculatorWindow *calculator);
     void calculatorUnloaded();
     void endIfNoWindowOpenLater();

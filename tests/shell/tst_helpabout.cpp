@@ -27,7 +27,11 @@ void verifyFixedToolWindow(QWidget *window)
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
 }
 
+enum class Closing { Key, ClickOk, CloseBox };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Closing)
 
 class HelpAboutTest : public QObject
 {
@@ -161,18 +165,20 @@ private Q_SLOTS:
 
     void aboutCloses_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Enter") << "enter";
-        QTest::newRow("Return") << "return";
-        QTest::newRow("Esc") << "escape";
-        QTest::newRow("OK clicked") << "click";
-        QTest::newRow("Space on OK") << "space";
-        QTest::newRow("close box") << "close";
+        QTest::addColumn<Closing>("closing");
+        QTest::addColumn<int>("key"); // for Closing::Key, pressed on the focused OK
+        QTest::newRow("Enter") << Closing::Key << int(Qt::Key_Enter);
+        QTest::newRow("Return") << Closing::Key << int(Qt::Key_Return);
+        QTest::newRow("Esc") << Closing::Key << int(Qt::Key_Escape);
+        QTest::newRow("OK clicked") << Closing::ClickOk << 0;
+        QTest::newRow("Space on OK") << Closing::Key << int(Qt::Key_Space);
+        QTest::newRow("close box") << Closing::CloseBox << 0;
     }
 
     void aboutCloses()
     {
-        QFETCH(QString, how);
+        QFETCH(Closing, closing);
+        QFETCH(int, key);
         QPointer<frmAbout> about = new frmAbout;
         about->show();
         about->activateWindow();
@@ -180,18 +186,17 @@ private Q_SLOTS:
         auto *ok = about->findChild<QPushButton *>(QStringLiteral("cmdOK"));
         QCOMPARE(QApplication::focusWidget(), ok);
 
-        if (how == u"enter")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        else if (how == u"return")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        else if (how == u"escape")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else if (how == u"click")
+        switch (closing) {
+        case Closing::Key:
+            QTest::keyClick(ok, Qt::Key(key));
+            break;
+        case Closing::ClickOk:
             QTest::mouseClick(ok, Qt::LeftButton);
-        else if (how == u"space")
-            QTest::keyClick(ok, Qt::Key_Space);
-        else
+            break;
+        case Closing::CloseBox:
             about->close();
+            break;
+        }
 
         QTRY_VERIFY(!about);
     }

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The shell: the transitions between the main window and the calculators, the shared Exit, Help
-// and About commands, and when the program ends.
+// and About commands, where each window opens and under which caption, the warning box that
+// blocks its own window only, and when the program ends. The windows are found as a desktop
+// lists them, among the application's top-level windows.
+#include "shell/form1.h"
+#include "shell/formtext.h"
+#include "shell/frmabout.h"
 #include "shell/shell.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windowtestkit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,17 +18,20 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using vornel::ChosenTable;
 using vornel::Shell;
+using namespace vornel::test;
 
 namespace {
 
 enum class Table { None, T72, T74, T75 };
 enum class Closing { ExitShortcut, ExitMenu, CloseBox };
-enum class Request { HelpKey, HelpMenu, AboutMenu };
+enum class Request { None, HelpKey, HelpMenu, AboutMenu };
 
 const char *buttonFor(Table table)
 {
@@ -44,6 +53,66 @@ bool activate(QWidget *window)
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
+
+// The open window of class `Window`, shown or hidden, or none.
+template<class Window>
+Window *openWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(window))
+            return found;
+    }
+    return nullptr;
+}
+
+vornel::Form1 *mainWindow()
+{
+    return openWindow<vornel::Form1>();
+}
+
+vornel::CalculatorWindow *calculatorWindow()
+{
+    return openWindow<vornel::CalculatorWindow>();
+}
+
+vornel::FormText *helpWindow()
+{
+    return openWindow<vornel::FormText>();
+}
+
+vornel::frmAbout *aboutBox()
+{
+    return openWindow<vornel::frmAbout>();
+}
+
+// Asks `window` for the help window or the about box, as a user would.
+void ask(QWidget *window, Request request)
+{
+    if (request == Request::HelpKey)
+        QTest::keyClick(window, Qt::Key_F1);
+    else if (request != Request::None)
+        window
+            ->findChild<QAction *>(request == Request::AboutMenu ? QStringLiteral("mnuHelpAbout")
+                                                                 : QStringLiteral("mnuHelpText"))
+            ->trigger();
+}
+
+// Counts the mouse presses that reach a window from the window system: none reach a window that
+// a modal box blocks.
+class PressCounter : public QObject
+{
+public:
+    explicit PressCounter(QWindow *window) { window->installEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The texts of a calculator's fields and lists, to compare one opening with a fresh window.
 QStringList fieldTexts(const QWidget *window)
@@ -90,13 +159,13 @@ class ShellTest : public QObject
     Q_OBJECT
 private:
     // Presses the table's button in Form1 with Space, as a user would; returns the calculator.
-    static QMainWindow *open(Shell &shell, Table table)
+    static QMainWindow *open(Table table)
     {
         auto *button =
-            shell.mainWindow()->findChild<QPushButton *>(QString::fromLatin1(buttonFor(table)));
+            mainWindow()->findChild<QPushButton *>(QString::fromLatin1(buttonFor(table)));
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
-        return shell.calculator();
+        return calculatorWindow();
     }
 
     static void closeBy(QMainWindow *window, Closing how)
@@ -117,10 +186,10 @@ private:
 
     // Verifies the calculator of `table` as the main window leaves it: checked right after the
     // button's command, before any event is processed.
-    static void verifyOpened(Shell &shell, Table table)
+    static void verifyOpened(Table table)
     {
-        QVERIFY(!shell.mainWindow()->isVisible());
-        QMainWindow *calculator = shell.calculator();
+        QVERIFY(!mainWindow()->isVisible());
+        QMainWindow *calculator = calculatorWindow();
         QVERIFY(calculator && calculator->isVisible());
         QCOMPARE(openCalculators(), 1);
         if (table == Table::T72) {
@@ -142,6 +211,46 @@ private:
         QVERIFY(!text4->isVisible());
     }
 
+    // The five windows as the shell shows them: Form1 at the start, each calculator from its
+    // button, the help window and the about box from Form1.
+    static void addShownWindows()
+    {
+        QTest::addColumn<Table>("table"); // the calculator opened; None: Form1 stays
+        QTest::addColumn<Request>("request"); // then asked of the window shown
+        QTest::addColumn<QString>("window"); // the objectName of the window looked at
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Form1") << Table::None << Request::None << "Form1"
+                               << "Ворнел v.1.0.";
+        QTest::newRow("Table 72") << Table::T72 << Request::None << "Form2"
+                                  << "Таблица 72";
+        QTest::newRow("Table 74") << Table::T74 << Request::None << "Form3"
+                                  << "Таблица 74";
+        QTest::newRow("Table 75") << Table::T75 << Request::None << "Form3"
+                                  << "Таблица 75";
+        QTest::newRow("help") << Table::None << Request::HelpKey << "FormText"
+                              << "Помощь";
+        QTest::newRow("about") << Table::None << Request::AboutMenu << "frmAbout"
+                               << "О программе";
+    }
+
+    // Opens the window of the current row of addShownWindows, as a user would.
+    static QWidget *showRowWindow(Shell &shell)
+    {
+        QFETCH(Table, table);
+        QFETCH(Request, request);
+        QFETCH(QString, window);
+        shell.start();
+        if (!activate(mainWindow()))
+            return nullptr;
+        QWidget *asker = table == Table::None ? mainWindow() : open(table);
+        ask(asker, request);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->objectName() == window)
+                return top;
+        }
+        return nullptr;
+    }
+
 private Q_SLOTS:
     // Whatever a failed test left open does not leak into the next.
     void cleanup()
@@ -159,13 +268,130 @@ private Q_SLOTS:
     {
         Shell shell;
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-        QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
         shell.start();
-        QVERIFY(activate(shell.mainWindow()));
-        QCOMPARE(shell.mainWindow()->windowTitle(), QStringLiteral("Ворнел v.1.0."));
-        QVERIFY(!shell.calculator() && !shell.helpWindow() && !shell.aboutBox());
-        QVERIFY(!shell.mainWindow()->windowIcon().isNull());
+        QVERIFY(activate(mainWindow()));
+        QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Ворнел v.1.0."));
+        QVERIFY(!calculatorWindow() && !helpWindow() && !aboutBox());
+        QVERIFY(!mainWindow()->windowIcon().isNull());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    }
+
+    void opensCentredOnTheScreen_data() { addShownWindows(); }
+
+    void opensCentredOnTheScreen()
+    {
+        Shell shell;
+        QWidget *window = showRowWindow(shell);
+        QVERIFY(window);
+        verifyCentredOnScreen(window);
+    }
+
+    // The caption the window system is given is the window's own, with nothing added to it.
+    void showsItsExactCaption_data() { addShownWindows(); }
+
+    void showsItsExactCaption()
+    {
+        QFETCH(QString, caption);
+        Shell shell;
+        QWidget *window = showRowWindow(shell);
+        QVERIFY(window && window->windowHandle());
+        QCOMPARE(window->windowHandle()->title(), caption);
+        QCOMPARE(window->windowTitle(), caption);
+    }
+
+    // The help window and the about box open centred over the window that asked, wherever it
+    // stands.
+    void helpAndAboutOpenOverTheirAsker_data()
+    {
+        QTest::addColumn<Table>("asker");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QPoint>("askerCentre"); // from the centre of the screen
+        QTest::newRow("help over Form1, moved up and left")
+            << Table::None << Request::HelpKey << QPoint(-100, -80);
+        QTest::newRow("about over Table 72, moved down and right")
+            << Table::T72 << Request::AboutMenu << QPoint(120, 100);
+    }
+
+    void helpAndAboutOpenOverTheirAsker()
+    {
+        QFETCH(Table, asker);
+        QFETCH(Request, request);
+        QFETCH(QPoint, askerCentre);
+        Shell shell;
+        shell.start();
+        QVERIFY(activate(mainWindow()));
+        QWidget *window = asker == Table::None ? mainWindow() : open(asker);
+        QVERIFY(window && activate(window));
+        const QPoint screenCentre = window->screen()->availableGeometry().center();
+        const QPoint target =
+            screenCentre + askerCentre - window->frameGeometry().center() + window->pos();
+        window->move(target);
+        QTRY_COMPARE(window->pos(), target);
+
+        ask(window, request);
+        QWidget *opened =
+            request == Request::AboutMenu ? static_cast<QWidget *>(aboutBox()) : helpWindow();
+        QVERIFY(opened && opened->isVisible());
+        const QPoint offset = opened->frameGeometry().center() - window->frameGeometry().center();
+        QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    // Centred over a window in a corner, the help window would stand partly off the screen; it
+    // is kept on it.
+    void helpStaysOnTheScreenBesideAnAskerInTheCorner()
+    {
+        Shell shell;
+        shell.start();
+        QVERIFY(activate(mainWindow()));
+        const QRect available = mainWindow()->screen()->availableGeometry();
+        mainWindow()->move(available.topLeft());
+        QTRY_COMPARE(mainWindow()->frameGeometry().topLeft(), available.topLeft());
+
+        ask(mainWindow(), Request::HelpKey);
+        QVERIFY(helpWindow() && helpWindow()->isVisible());
+        // Larger than Form1 both ways, so that centred over it, it would cross the screen's top and
+        // left edges.
+        QVERIFY(helpWindow()->width() > mainWindow()->width());
+        QVERIFY(helpWindow()->height() > mainWindow()->height());
+        QCOMPARE(helpWindow()->frameGeometry().topLeft(), available.topLeft());
+    }
+
+    // A warning box blocks the calculator it belongs to, and no other window: the help window
+    // opened from that calculator still takes the user's clicks while the box is up.
+    void warningBoxBlocksItsOwnWindowOnly()
+    {
+        Shell shell;
+        shell.start();
+        QVERIFY(activate(mainWindow()));
+        QMainWindow *table72 = open(Table::T72);
+        QVERIFY(table72 && activate(table72));
+        QTest::keyClick(table72, Qt::Key_F1);
+        QPointer<vornel::FormText> help = helpWindow();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(activate(table72));
+
+        PressCounter helpPresses(help->windowHandle());
+        PressCounter calculatorPresses(table72->windowHandle());
+        // Clicks into each window as the window system delivers them, while the box is up: into
+        // the help text, and into a bare corner of the calculator.
+        BoxCloser closer([&](QMessageBox *) {
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              QPoint(help->width() / 2, help->height() / 2));
+            QTest::mouseClick(table72->windowHandle(), Qt::LeftButton, {},
+                              QPoint(4, table72->height() - 4));
+        });
+        table72->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("300"));
+        table72->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("200"));
+        QTest::mouseClick(table72->findChild<QPushButton *>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+
+        QCOMPARE(helpPresses.presses, 1);
+        QCOMPARE(calculatorPresses.presses, 0);
+        verifyOneProgramBox(closer, table72,
+                            QStringLiteral("Значение гибкости находится в пределах от 10 до 220"),
+                            QStringLiteral("Ошибка ввода данных!"));
+        QVERIFY(help && help->isVisible());
     }
 
     // The state table: Choosing --button--> Table 72/74/75 --the calculator closes--> Choosing.
@@ -188,21 +414,21 @@ private Q_SLOTS:
         Shell shell;
         QSignalSpy ended(&shell, &Shell::noWindowOpen);
         shell.start();
-        QVERIFY(activate(shell.mainWindow()));
+        QVERIFY(activate(mainWindow()));
 
-        QPointer<QMainWindow> calculator = open(shell, table);
-        verifyOpened(shell, table);
+        QPointer<QMainWindow> calculator = open(table);
+        verifyOpened(table);
         if (QTest::currentTestFailed())
             return;
 
         closeBy(calculator, closing);
         // Back in Choosing: Form1 shown with the focus on the button used, the calculator gone,
         // and the program still running although Form1 was hidden when the calculator closed.
-        QTRY_VERIFY(shell.mainWindow()->isVisible());
+        QTRY_VERIFY(mainWindow()->isVisible());
         QTRY_VERIFY(!calculator);
-        QVERIFY(!shell.calculator());
+        QVERIFY(!calculatorWindow());
         QCOMPARE(openCalculators(), 0);
-        QVERIFY(activate(shell.mainWindow()));
+        QVERIFY(activate(mainWindow()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(buttonFor(table)));
         QTest::qWait(20);
         QCOMPARE(ended.count(), 0);
@@ -226,9 +452,9 @@ private Q_SLOTS:
         QFETCH(Table, second);
         Shell shell;
         shell.start();
-        QVERIFY(activate(shell.mainWindow()));
+        QVERIFY(activate(mainWindow()));
 
-        QPointer<QMainWindow> earlier = open(shell, first);
+        QPointer<QMainWindow> earlier = open(first);
         QVERIFY(earlier);
         const QList<QLineEdit *> fields = typingFields(earlier);
         QVERIFY(!fields.isEmpty());
@@ -237,8 +463,8 @@ private Q_SLOTS:
         earlier->close();
         QTRY_VERIFY(!earlier);
 
-        QMainWindow *later = open(shell, second);
-        verifyOpened(shell, second);
+        QMainWindow *later = open(second);
+        verifyOpened(second);
         if (QTest::currentTestFailed())
             return;
         for (const QLineEdit *field : typingFields(later))
@@ -276,25 +502,16 @@ private Q_SLOTS:
         Shell shell;
         QSignalSpy ended(&shell, &Shell::noWindowOpen);
         shell.start();
-        QVERIFY(activate(shell.mainWindow()));
-        QMainWindow *window = asker == Table::None ? shell.mainWindow() : open(shell, asker);
+        QVERIFY(activate(mainWindow()));
+        QMainWindow *window = asker == Table::None ? mainWindow() : open(asker);
         QVERIFY(window && activate(window));
 
         const bool help = request != Request::AboutMenu;
-        const auto ask = [&] {
-            if (request == Request::HelpKey)
-                QTest::keyClick(window, Qt::Key_F1);
-            else
-                window
-                    ->findChild<QAction *>(help ? QStringLiteral("mnuHelpText")
-                                                : QStringLiteral("mnuHelpAbout"))
-                    ->trigger();
-        };
         const auto shown = [&]() -> QWidget * {
-            return help ? static_cast<QWidget *>(shell.helpWindow()) : shell.aboutBox();
+            return help ? static_cast<QWidget *>(helpWindow()) : aboutBox();
         };
 
-        ask();
+        ask(window, request);
         QPointer<QWidget> opened = shown();
         QVERIFY(opened && opened->isVisible());
         QVERIFY(!opened->parentWidget());
@@ -302,12 +519,12 @@ private Q_SLOTS:
         const QPoint offset = opened->frameGeometry().center() - window->frameGeometry().center();
         QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
                  qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
-        QVERIFY(!(help ? static_cast<QWidget *>(shell.aboutBox()) : shell.helpWindow()));
+        QVERIFY(!(help ? static_cast<QWidget *>(aboutBox()) : helpWindow()));
 
         // Modeless: the window that asked stays usable; asking again brings back the same one.
         QVERIFY(window->isEnabled());
         QVERIFY(activate(window));
-        ask();
+        ask(window, request);
         QCOMPARE(shown(), opened.data());
         QTRY_COMPARE(QApplication::activeWindow(), opened.data());
         int copies = 0;
@@ -345,17 +562,17 @@ private Q_SLOTS:
         QSignalSpy ended(&shell, &Shell::noWindowOpen);
         shell.start();
         if (helpOpen)
-            shell.showHelp(shell.mainWindow());
+            ask(mainWindow(), Request::HelpMenu);
         if (aboutOpen)
-            shell.showAbout(shell.mainWindow());
-        QPointer<QWidget> help = shell.helpWindow();
-        QPointer<QWidget> about = shell.aboutBox();
+            ask(mainWindow(), Request::AboutMenu);
+        QPointer<QWidget> help = helpWindow();
+        QPointer<QWidget> about = aboutBox();
 
         // Ctrl+Q in Form1 closes it, after the command's handler has returned.
-        QVERIFY(activate(shell.mainWindow()));
-        QTest::keyClick(shell.mainWindow(), Qt::Key_Q, Qt::ControlModifier);
-        QVERIFY(shell.mainWindow()->isVisible());
-        QTRY_VERIFY(!shell.mainWindow()->isVisible());
+        QVERIFY(activate(mainWindow()));
+        QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(mainWindow()->isVisible());
+        QTRY_VERIFY(!mainWindow()->isVisible());
 
         QList<QPointer<QWidget>> closingOrder;
         if (helpOpen && aboutOpen)
@@ -378,16 +595,16 @@ private Q_SLOTS:
         Shell shell;
         QSignalSpy ended(&shell, &Shell::noWindowOpen);
         shell.start();
-        QPointer<QMainWindow> calculator = open(shell, Table::T74);
+        QPointer<QMainWindow> calculator = open(Table::T74);
         QVERIFY(activate(calculator));
         QTest::keyClick(calculator, Qt::Key_F1);
-        QVERIFY(shell.helpWindow());
+        QVERIFY(helpWindow());
         QVERIFY(activate(calculator));
         QTest::keyClick(calculator, Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!calculator);
-        QVERIFY(shell.mainWindow()->isVisible());
-        QVERIFY(shell.helpWindow() && shell.helpWindow()->isVisible());
-        shell.helpWindow()->close();
+        QVERIFY(mainWindow()->isVisible());
+        QVERIFY(helpWindow() && helpWindow()->isVisible());
+        helpWindow()->close();
         QTest::qWait(20);
         QCOMPARE(ended.count(), 0);
     }

@@ -11,12 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <clocale>
 
 using namespace vornel;
@@ -105,6 +103,8 @@ private Q_SLOTS:
                  QStringLiteral("φ"));
     }
 
+    void opensCentredOnItsScreen() { verifyCentredOnScreen(window); }
+
     void labelsAndResultShowTheirWholeText()
     {
         QVERIFY(labelsFitTheirText(window));
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
         QVERIFY(recorder.boxes.isEmpty());
         QCOMPARE(text3->text(), shown);
-        QCOMPARE(platform::clipboardText(), shown);
+        QCOMPARE(clipboardText(), shown);
         QCOMPARE(QApplication::focusWidget(), command1);
     }
 
@@ -199,149 +199,118 @@ private Q_SLOTS:
         QCOMPARE(text3->text(), QStringLiteral("0,978"));
     }
 
+    // Every refused input: numbers outside their range, units not recognised, and texts that are
+    // no number, which also get a hint with an example in the user's format.
     void refuses_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("lambda");
         QTest::addColumn<QString>("ry");
         QTest::addColumn<int>("unitsIndex");
         QTest::addColumn<QString>("typedUnits");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("example"); // in the hint; none: the message alone
         QTest::addColumn<QString>("focus");
 
-        const QString picked;
-        QTest::newRow("lambda 9") << "9"
-                                  << "200" << 0 << picked << lambdaMessage << "Text1";
-        QTest::newRow("lambda 221") << "221"
-                                    << "200" << 0 << picked << lambdaMessage << "Text1";
-        QTest::newRow("lambda 220,4") << "220,4"
-                                      << "200" << 0 << picked << lambdaMessage << "Text1";
-        QTest::newRow("Ry 199 MPa") << "10"
-                                    << "199" << 0 << picked << ryMpaMessage << "Text2";
-        QTest::newRow("Ry 641 MPa") << "10"
-                                    << "641" << 0 << picked << ryMpaMessage << "Text2";
-        QTest::newRow("Ry 640 kgf/cm2") << "10"
-                                        << "640" << 1 << picked << ryKgfMessage << "Text2";
-        QTest::newRow("Ry 2049 kgf/cm2") << "10"
-                                         << "2049" << 1 << picked << ryKgfMessage << "Text2";
-        QTest::newRow("Ry 6551 kgf/cm2") << "10"
-                                         << "6551" << 1 << picked << ryKgfMessage << "Text2";
-        QTest::newRow("typed kgf/cm2 decides the range")
+        const QString picked; // the units as picked from the list
+        const QString noHint;
+        const auto ru = [](const char *what) -> QTestData & {
+            return QTest::newRow(what) << QStringLiteral("ru_RU");
+        };
+        ru("lambda 9") << "9"
+                       << "200" << 0 << picked << lambdaMessage << noHint << "Text1";
+        ru("lambda 221") << "221"
+                         << "200" << 0 << picked << lambdaMessage << noHint << "Text1";
+        ru("lambda 220,4") << "220,4"
+                           << "200" << 0 << picked << lambdaMessage << noHint << "Text1";
+        ru("Ry 199 MPa") << "10"
+                         << "199" << 0 << picked << ryMpaMessage << noHint << "Text2";
+        ru("Ry 641 MPa") << "10"
+                         << "641" << 0 << picked << ryMpaMessage << noHint << "Text2";
+        ru("Ry 640 kgf/cm2") << "10"
+                             << "640" << 1 << picked << ryKgfMessage << noHint << "Text2";
+        ru("Ry 2049 kgf/cm2") << "10"
+                              << "2049" << 1 << picked << ryKgfMessage << noHint << "Text2";
+        ru("Ry 6551 kgf/cm2") << "10"
+                              << "6551" << 1 << picked << ryKgfMessage << noHint << "Text2";
+        ru("typed kgf/cm2 decides the range")
             << "10"
-            << "640" << 0 << kgf << ryKgfMessage << "Text2";
-        QTest::newRow("typed MPa decides the range")
+            << "640" << 0 << kgf << ryKgfMessage << noHint << "Text2";
+        ru("typed MPa decides the range")
             << "10"
-            << "2050" << 1 << mpa << ryMpaMessage << "Text2";
-        QTest::newRow("lambda before Ry") << "9"
-                                          << "641" << 0 << picked << lambdaMessage << "Text1";
-        QTest::newRow("units lower case") << "10"
-                                          << "200" << 0 << "мпа" << unitsMessage << "Combo1";
-        QTest::newRow("units with a trailing blank")
+            << "2050" << 1 << mpa << ryMpaMessage << noHint << "Text2";
+        ru("lambda before Ry") << "9"
+                               << "641" << 0 << picked << lambdaMessage << noHint << "Text1";
+        ru("units lower case") << "10"
+                               << "200" << 0 << "мпа" << unitsMessage << noHint << "Combo1";
+        ru("units with a trailing blank")
             << "10"
-            << "200" << 0 << "МПа " << unitsMessage << "Combo1";
-        QTest::newRow("units before lambda and Ry") << "9"
-                                                    << "1" << 0 << "Па" << unitsMessage << "Combo1";
+            << "200" << 0 << "МПа " << unitsMessage << noHint << "Combo1";
+        ru("units before lambda and Ry") << "9"
+                                         << "1" << 0 << "Па" << unitsMessage << noHint << "Combo1";
+
+        // The example is the field's lower bound, written as the user would type it.
+        for (const char *locale : {"ru_RU", "en_US"}) {
+            const bool comma = QByteArray(locale) == "ru_RU";
+            const auto row = [locale](const char *what) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, what)))
+                    << QString::fromLatin1(locale);
+            };
+            row("empty lambda") << ""
+                                << "200" << 0 << picked << lambdaMessage << "10"
+                                << "Text1";
+            row("empty Ry") << "10"
+                            << "" << 0 << picked << ryMpaMessage << "200"
+                            << "Text2";
+            row("both empty") << ""
+                              << "" << 0 << picked << lambdaMessage << "10"
+                              << "Text1";
+            row("letters") << "abc"
+                           << "200" << 0 << picked << lambdaMessage << "10"
+                           << "Text1";
+            row("the other separator")
+                << (comma ? "100.5" : "100,5") << "200" << 0 << picked << lambdaMessage << "10"
+                << "Text1";
+            row("a group separator")
+                << "10" << (comma ? "2\u00a0050" : "2,050") << 1 << picked << ryKgfMessage << "2050"
+                << "Text2";
+            row("nan") << "nan"
+                       << "200" << 0 << picked << lambdaMessage << "10"
+                       << "Text1";
+            row("inf") << "10"
+                       << "inf" << 0 << picked << ryMpaMessage << "200"
+                       << "Text2";
+            row("units still come first")
+                << ""
+                << "200" << 0 << "МПа." << unitsMessage << noHint << "Combo1";
+        }
     }
 
     void refuses()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, lambda);
         QFETCH(QString, ry);
         QFETCH(int, unitsIndex);
         QFETCH(QString, typedUnits);
         QFETCH(QString, message);
-        QFETCH(QString, focus);
-
-        BoxRecorder recorder;
-        text3->setText(QStringLiteral("0,5"));
-        platform::setClipboardText(QStringLiteral("0,5"));
-        enter(lambda, ry, unitsIndex, typedUnits);
-        const QString fieldBefore = fieldText(window->findChild<QWidget *>(focus));
-        clickCalculate();
-
-        QCOMPARE(recorder.boxes.size(), 1);
-        const RecordedBox &box = recorder.boxes.first();
-        QCOMPARE(box.owner, window.data());
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.caption, caption);
-        QCOMPARE(box.resultShown, QString());
-        QCOMPARE(box.clipboard, QString());
-
-        QWidget *field = window->findChild<QWidget *>(focus);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(selectedText(field), fieldBefore);
-        QCOMPARE(caretPosition(field), 0);
-        QCOMPARE(text3->text(), QString());
-        QCOMPARE(platform::clipboardText(), QString());
-        QVERIFY(window->isVisible());
-    }
-
-    void refusesTextThatIsNoNumber_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("lambda");
-        QTest::addColumn<QString>("ry");
-        QTest::addColumn<QString>("typedUnits");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-
-        const QString picked;
-        for (const char *locale : {"ru_RU", "en_US"}) {
-            const bool comma = QByteArray(locale) == "ru_RU";
-            const auto row = [locale](const char *what) -> QTestData & {
-                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, what)));
-            };
-            row("empty lambda") << locale << ""
-                                << "200" << picked << lambdaMessage << "Text1";
-            row("empty Ry") << locale << "10"
-                            << "" << picked << ryMpaMessage << "Text2";
-            row("both empty") << locale << ""
-                              << "" << picked << lambdaMessage << "Text1";
-            row("letters") << locale << "abc"
-                           << "200" << picked << lambdaMessage << "Text1";
-            row("the other separator") << locale << (comma ? "100.5" : "100,5") << "200" << picked
-                                       << lambdaMessage << "Text1";
-            row("a group separator") << locale << "10" << (comma ? "2\u00a0050" : "2,050") << kgf
-                                     << ryKgfMessage << "Text2";
-            row("nan") << locale << "nan"
-                       << "200" << picked << lambdaMessage << "Text1";
-            row("inf") << locale << "10"
-                       << "inf" << picked << ryMpaMessage << "Text2";
-            row("units still come first") << locale << ""
-                                          << "200"
-                                          << "МПа." << unitsMessage << "Combo1";
-        }
-    }
-
-    void refusesTextThatIsNoNumber()
-    {
-        QFETCH(QString, locale);
-        QFETCH(QString, lambda);
-        QFETCH(QString, ry);
-        QFETCH(QString, typedUnits);
-        QFETCH(QString, message);
+        QFETCH(QString, example);
         QFETCH(QString, focus);
 
         QLocale::setDefault(QLocale(locale));
         const QString separator =
             locale == QLatin1String("ru_RU") ? QStringLiteral(",") : QStringLiteral(".");
-        const QString expected =
-            message == unitsMessage ? message : withNumberHint(message, separator);
-
         BoxRecorder recorder;
-        platform::setClipboardText(QStringLiteral("old"));
-        enter(lambda, ry, typedUnits == kgf ? 1 : 0, typedUnits == kgf ? QString() : typedUnits);
+        text3->setText(QStringLiteral("0,5"));
+        platform::setClipboardText(QStringLiteral("0,5"));
+        enter(lambda, ry, unitsIndex, typedUnits);
+        QWidget *field = window->findChild<QWidget *>(focus);
+        const QString fieldBefore = fieldText(field);
         clickCalculate();
 
-        QCOMPARE(recorder.boxes.size(), 1);
-        QCOMPARE(recorder.boxes.first().text, expected);
-        QCOMPARE(recorder.boxes.first().caption, caption);
-        QWidget *field = window->findChild<QWidget *>(focus);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(selectedText(field), fieldText(field));
-        QCOMPARE(caretPosition(field), 0);
-        QCOMPARE(text3->text(), QString());
-        QCOMPARE(platform::clipboardText(), QString());
-        QVERIFY(window->isVisible());
+        verifyRefused(recorder, window,
+                      example.isNull() ? message : withNumberHint(message, example, separator),
+                      field, fieldBefore);
     }
 
     void enterCalculatesFromEveryField_data()
@@ -370,7 +339,7 @@ private Q_SLOTS:
 
         QVERIFY(recorder.boxes.isEmpty());
         QCOMPARE(text3->text(), QStringLiteral("0,978"));
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0,978"));
+        QCOMPARE(clipboardText(), QStringLiteral("0,978"));
         QCOMPARE(QApplication::focusWidget(), target);
         QCOMPARE(combo1->count(), 2);
     }
@@ -402,12 +371,12 @@ private Q_SLOTS:
         BoxRecorder recorder;
         enter(QStringLiteral("15"), QStringLiteral("200"), 0);
         clickCalculate();
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0,978"));
+        QCOMPARE(clipboardText(), QStringLiteral("0,978"));
         text2->setText(QStringLiteral("700"));
         clickCalculate();
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(text3->text(), QString());
-        QCOMPARE(platform::clipboardText(), QString());
+        QCOMPARE(clipboardText(), QString());
     }
 
     void newEmptiesTheFieldsAndKeepsTheClipboard()
@@ -428,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(combo1->currentText(), mpa);
         QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0,978"));
+        QCOMPARE(clipboardText(), QStringLiteral("0,978"));
     }
 
     void clickSelectsTheWholeField_data()
@@ -453,23 +422,11 @@ private Q_SLOTS:
         QCOMPARE(edit->cursorPosition(), 0);
     }
 
-    // The real box, closed from a timer: warning icon, the one OK button, owned by the window,
+    // The real box: warning icon, the one OK button, owned by the window and modal to it alone,
     // and the focus and selection still land on the field afterwards.
     void realMessageBox()
     {
-        QString seenText, seenCaption, seenOwner;
-        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-        int seenButtons = 0;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            seenText = box->text();
-            seenCaption = box->windowTitle();
-            seenIcon = box->icon();
-            seenButtons = int(box->buttons().size());
-            seenOwner = box->parentWidget() ? box->parentWidget()->objectName() : QString();
-            box->button(QMessageBox::Ok)->click();
-        });
+        BoxCloser closer;
         text1->setText(QStringLiteral("300"));
         text2->setText(QStringLiteral("200"));
         clickCalculate();
@@ -479,11 +436,7 @@ private Q_SLOTS:
         QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget(), text1);
 
-        QCOMPARE(seenText, lambdaMessage);
-        QCOMPARE(seenCaption, caption);
-        QCOMPARE(seenIcon, QMessageBox::Warning);
-        QCOMPARE(seenButtons, 1);
-        QCOMPARE(seenOwner, window->objectName());
+        verifyOneProgramBox(closer, window, lambdaMessage, caption);
         QTRY_COMPARE(text1->selectedText(), QStringLiteral("300"));
         QCOMPARE(text1->cursorPosition(), 0);
     }

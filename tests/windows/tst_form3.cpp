@@ -10,12 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace vornel;
 using namespace vornel::test;
@@ -48,9 +46,7 @@ private:
     // What the main window does right after showing the calculator for table 74 or 75.
     void openFor(int table)
     {
-        window->setWindowTitle(QStringLiteral("Таблица %1").arg(table));
-        (table == 74 ? label5 : label9)->setVisible(true);
-        text4->setText(table == 74 ? QStringLiteral("1") : QStringLiteral("2"));
+        window->setTable(table == 74 ? TableSelector::Table74 : TableSelector::Table75);
     }
 
     void clickCalculate()
@@ -97,6 +93,8 @@ private Q_SLOTS:
             QVERIFY(!field->validator());
         }
     }
+
+    void opensCentredOnItsScreen() { verifyCentredOnScreen(window); }
 
     void subscriptsStandBelowRightOfTheirLetters()
     {
@@ -196,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(note.clipboard, QString());
 
         QCOMPARE(text3->text(), shown);
-        QCOMPARE(platform::clipboardText(), shown);
+        QCOMPARE(clipboardText(), shown);
         QCOMPARE(QApplication::focusWidget(), command1);
     }
 
@@ -209,7 +207,7 @@ private Q_SLOTS:
         text2->setText(QStringLiteral("0,25"));
         clickCalculate();
         QCOMPARE(text3->text(), QStringLiteral("0,634"));
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0,634"));
+        QCOMPARE(clipboardText(), QStringLiteral("0,634"));
     }
 
     void fi_data()
@@ -265,116 +263,87 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.first().resultShown, shown);
     }
 
+    // Every refused input: numbers outside their range, and texts that are no number, which also
+    // get a hint with an example in the user's format. Both tables check alike.
     void refuses_data()
     {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("table");
         QTest::addColumn<QString>("lambdaBar");
         QTest::addColumn<QString>("mef");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("example"); // in the hint; none: the message alone
         QTest::addColumn<QString>("focus");
 
-        QTest::newRow("lambda-bar 0.4") << "0.4"
-                                        << "1" << lambdaBarMessage << "Text1";
-        QTest::newRow("lambda-bar 14.5") << "14.5"
-                                         << "1" << lambdaBarMessage << "Text1";
-        QTest::newRow("m_ef 0.05") << "1"
-                                   << "0.05" << mefMessage << "Text2";
-        QTest::newRow("m_ef 21") << "1"
-                                 << "21" << mefMessage << "Text2";
-        QTest::newRow("lambda-bar before m_ef") << "0.4"
-                                                << "21" << lambdaBarMessage << "Text1";
+        const QString noHint;
+        const auto c = [](const char *what) -> QTestData & {
+            return QTest::newRow(what) << QStringLiteral("C") << 75;
+        };
+        c("lambda-bar 0.4") << "0.4"
+                            << "1" << lambdaBarMessage << noHint << "Text1";
+        c("lambda-bar 14.5") << "14.5"
+                             << "1" << lambdaBarMessage << noHint << "Text1";
+        c("m_ef 0.05") << "1"
+                       << "0.05" << mefMessage << noHint << "Text2";
+        c("m_ef 21") << "1"
+                     << "21" << mefMessage << noHint << "Text2";
+        c("lambda-bar before m_ef") << "0.4"
+                                    << "21" << lambdaBarMessage << noHint << "Text1";
+
+        // The example is the field's lower bound, written as the user would type it.
+        for (const char *locale : {"ru_RU", "en_US"}) {
+            const bool comma = QByteArray(locale) == "ru_RU";
+            const QString lambdaBarExample = comma ? QStringLiteral("0,5") : QStringLiteral("0.5");
+            const QString mefExample = comma ? QStringLiteral("0,1") : QStringLiteral("0.1");
+            const auto row = [locale](const char *what) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, what)))
+                    << QString::fromLatin1(locale) << 74;
+            };
+            row("empty lambda-bar") << ""
+                                    << "1" << lambdaBarMessage << lambdaBarExample << "Text1";
+            row("empty m_ef") << "1"
+                              << "" << mefMessage << mefExample << "Text2";
+            row("both empty") << ""
+                              << "" << lambdaBarMessage << lambdaBarExample << "Text1";
+            row("letters") << "1"
+                           << "e" << mefMessage << mefExample << "Text2";
+            row("the other separator") << (comma ? "2.75" : "2,75") << "1" << lambdaBarMessage
+                                       << lambdaBarExample << "Text1";
+            row("a group separator")
+                << "1" << (comma ? "1\u00a0000" : "1,000") << mefMessage << mefExample << "Text2";
+            row("nan") << "nan"
+                       << "1" << lambdaBarMessage << lambdaBarExample << "Text1";
+            row("inf") << "1"
+                       << "inf" << mefMessage << mefExample << "Text2";
+        }
     }
 
     void refuses()
     {
-        QFETCH(QString, lambdaBar);
-        QFETCH(QString, mef);
-        QFETCH(QString, message);
-        QFETCH(QString, focus);
-
-        openFor(75);
-        BoxRecorder recorder;
-        text3->setText(QStringLiteral("0.8"));
-        platform::setClipboardText(QStringLiteral("0.8"));
-        text1->setText(lambdaBar);
-        text2->setText(mef);
-        clickCalculate();
-
-        QCOMPARE(recorder.boxes.size(), 1);
-        const RecordedBox &box = recorder.boxes.first();
-        QCOMPARE(box.owner, window.data());
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.caption, caption);
-        QCOMPARE(box.resultShown, QString());
-        QCOMPARE(box.clipboard, QString());
-
-        auto *field = window->findChild<QLineEdit *>(focus);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(field->selectedText(), field->text());
-        QCOMPARE(field->cursorPosition(), 0);
-        QCOMPARE(text3->text(), QString());
-        QCOMPARE(platform::clipboardText(), QString());
-        QVERIFY(window->isVisible());
-    }
-
-    void refusesTextThatIsNoNumber_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("lambdaBar");
-        QTest::addColumn<QString>("mef");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-
-        for (const char *locale : {"ru_RU", "en_US"}) {
-            const bool comma = QByteArray(locale) == "ru_RU";
-            const auto row = [locale](const char *what) -> QTestData & {
-                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, what)));
-            };
-            row("empty lambda-bar") << locale << ""
-                                    << "1" << lambdaBarMessage << "Text1";
-            row("empty m_ef") << locale << "1"
-                              << "" << mefMessage << "Text2";
-            row("both empty") << locale << ""
-                              << "" << lambdaBarMessage << "Text1";
-            row("letters") << locale << "1"
-                           << "e" << mefMessage << "Text2";
-            row("the other separator")
-                << locale << (comma ? "2.75" : "2,75") << "1" << lambdaBarMessage << "Text1";
-            row("a group separator")
-                << locale << "1" << (comma ? "1\u00a0000" : "1,000") << mefMessage << "Text2";
-            row("nan") << locale << "nan"
-                       << "1" << lambdaBarMessage << "Text1";
-            row("inf") << locale << "1"
-                       << "inf" << mefMessage << "Text2";
-        }
-    }
-
-    void refusesTextThatIsNoNumber()
-    {
         QFETCH(QString, locale);
+        QFETCH(int, table);
         QFETCH(QString, lambdaBar);
         QFETCH(QString, mef);
         QFETCH(QString, message);
+        QFETCH(QString, example);
         QFETCH(QString, focus);
 
         QLocale::setDefault(QLocale(locale));
         const QString separator =
             locale == QLatin1String("ru_RU") ? QStringLiteral(",") : QStringLiteral(".");
-        openFor(74);
+        openFor(table);
         BoxRecorder recorder;
-        platform::setClipboardText(QStringLiteral("old"));
+        text3->setText(QStringLiteral("0.8"));
+        platform::setClipboardText(QStringLiteral("0.8"));
         text1->setText(lambdaBar);
         text2->setText(mef);
+        QWidget *field = window->findChild<QWidget *>(focus);
+        const QString fieldBefore = fieldText(field);
         clickCalculate();
 
-        QCOMPARE(recorder.boxes.size(), 1);
-        QCOMPARE(recorder.boxes.first().text, withNumberHint(message, separator));
-        QCOMPARE(recorder.boxes.first().caption, caption);
-        auto *field = window->findChild<QLineEdit *>(focus);
-        QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(field->selectedText(), field->text());
-        QCOMPARE(field->cursorPosition(), 0);
-        QCOMPARE(text3->text(), QString());
-        QCOMPARE(platform::clipboardText(), QString());
+        verifyRefused(recorder, window,
+                      example.isNull() ? message : withNumberHint(message, example, separator),
+                      field, fieldBefore);
     }
 
     void enterCalculatesFromEveryField_data()
@@ -406,7 +375,7 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(recorder.boxes.first().caption, noteCaption);
         QCOMPARE(text3->text(), QStringLiteral("0.8"));
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0.8"));
+        QCOMPARE(clipboardText(), QStringLiteral("0.8"));
         QCOMPARE(QApplication::focusWidget(), target);
     }
 
@@ -426,7 +395,7 @@ private Q_SLOTS:
         QVERIFY(text2->text().isEmpty());
         QVERIFY(text3->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0.8"));
+        QCOMPARE(clipboardText(), QStringLiteral("0.8"));
         QCOMPARE(text4->text(), QStringLiteral("2"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Таблица 75"));
         QVERIFY(label9->isVisible());
@@ -465,32 +434,22 @@ private Q_SLOTS:
             QCOMPARE(edit->cursorPosition(), 0);
     }
 
-    // The real note box, closed from a timer: the clipboard is filled only after it is gone.
+    // The real note box: owned by the window and modal to it alone, up while Text3 already shows
+    // the value; the clipboard is filled only after it is gone.
     void realNoteBox()
     {
         openFor(74);
-        QString seenCaption, seenResult, seenClipboard;
-        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            seenCaption = box->windowTitle();
-            seenIcon = box->icon();
-            seenResult = text3->text();
-            seenClipboard = platform::clipboardText();
-            QCOMPARE(box->parentWidget(), window.data());
-            QCOMPARE(box->buttons().size(), 1);
-            box->button(QMessageBox::Ok)->click();
-        });
+        BoxCloser closer;
         text1->setText(QStringLiteral("0.5"));
         text2->setText(QStringLiteral("0.25"));
         clickCalculate();
 
-        QCOMPARE(seenCaption, noteCaption);
-        QCOMPARE(seenIcon, QMessageBox::Warning);
-        QCOMPARE(seenResult, QStringLiteral("0.922"));
-        QCOMPARE(seenClipboard, QString());
-        QCOMPARE(platform::clipboardText(), QStringLiteral("0.922"));
+        verifyOneProgramBox(closer, window, noteText, noteCaption);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(closer.boxes.first().recorded.resultShown, QStringLiteral("0.922"));
+        QCOMPARE(closer.boxes.first().recorded.clipboard, QString());
+        QCOMPARE(clipboardText(), QStringLiteral("0.922"));
     }
 
     void menusAndClose()

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "windowtestkit.h"
 
-#include "platform/clipboard.h"
 #include "platform/messagebox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
 
 namespace vornel::test {
 
@@ -21,22 +25,99 @@ QLineEdit *lineEditOf(QWidget *field)
         return combo->lineEdit();
     return qobject_cast<QLineEdit *>(field);
 }
+
+// What `owner` showed while its box was up.
+RecordedBox recordBox(QWidget *owner, const QString &text, const QString &caption)
+{
+    const auto *result = owner ? owner->findChild<QLineEdit *>(QStringLiteral("Text3")) : nullptr;
+    return {owner, text, caption, result ? result->text() : QString(), clipboardText()};
+}
+
+QMessageBox *shownMessageBox()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 } // namespace
 
 BoxRecorder::BoxRecorder()
 {
     platform::setWarningBoxHandler(
         [this](QWidget *owner, const QString &text, const QString &caption) {
-            const auto *result =
-                owner ? owner->findChild<QLineEdit *>(QStringLiteral("Text3")) : nullptr;
-            boxes.append({owner, text, caption, result ? result->text() : QString(),
-                          platform::clipboardText()});
+            boxes.append(recordBox(owner, text, caption));
         });
 }
 
 BoxRecorder::~BoxRecorder()
 {
     platform::setWarningBoxHandler({});
+}
+
+BoxCloser::BoxCloser(WhileUp whileUp)
+    : m_whileUp(std::move(whileUp))
+    , m_poll(std::make_unique<QTimer>())
+{
+    // A box's exec() runs an event loop of its own; the poll runs in it.
+    m_poll->setInterval(0);
+    QObject::connect(m_poll.get(), &QTimer::timeout, m_poll.get(), [this] { closeShownBox(); });
+    m_poll->start();
+}
+
+BoxCloser::~BoxCloser() = default;
+
+void BoxCloser::closeShownBox()
+{
+    QMessageBox *box = shownMessageBox();
+    if (!box)
+        return;
+    // `whileUp` may process events; the poll must not find this box again meanwhile.
+    m_poll->stop();
+    boxes.append({recordBox(box->parentWidget(), box->text(), box->windowTitle()), box->icon(),
+                  int(box->buttons().size()), box->windowModality()});
+    if (m_whileUp)
+        m_whileUp(box);
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+    m_poll->start();
+}
+
+void verifyOneProgramBox(const BoxCloser &closer, QWidget *owner, const QString &text,
+                         const QString &caption)
+{
+    QCOMPARE(closer.boxes.size(), 1);
+    const ShownBox &box = closer.boxes.first();
+    QCOMPARE(box.recorded.owner, owner);
+    QCOMPARE(box.modality, Qt::WindowModal);
+    QCOMPARE(box.recorded.text, text);
+    QCOMPARE(box.recorded.caption, caption);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, 1);
+}
+
+void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &text,
+                   QWidget *field, const QString &fieldBefore)
+{
+    QCOMPARE(recorder.boxes.size(), 1);
+    const RecordedBox &box = recorder.boxes.first();
+    QCOMPARE(box.owner, window);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.caption, QStringLiteral("Ошибка ввода данных!"));
+    QCOMPARE(box.resultShown, QString());
+    QCOMPARE(box.clipboard, QString());
+
+    QVERIFY(field);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(selectedText(field), fieldBefore);
+    QCOMPARE(caretPosition(field), 0);
+    QCOMPARE(fieldText(window->findChild<QLineEdit *>(QStringLiteral("Text3"))), QString());
+    QCOMPARE(clipboardText(), QString());
+    QVERIFY(window->isVisible());
 }
 
 bool showActive(QWidget *window)
@@ -50,6 +131,23 @@ void settle()
 {
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void verifyCentredOnScreen(const QWidget *window)
+{
+    QVERIFY(window->screen());
+    const QPointF offset = QRectF(window->frameGeometry()).center() -
+        QRectF(window->screen()->availableGeometry()).center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("%1 stands %2, %3 px off the centre of its screen")
+                            .arg(window->objectName())
+                            .arg(offset.x())
+                            .arg(offset.y())));
 }
 
 QString selectedText(QWidget *field)
@@ -111,10 +209,10 @@ void typeText(QWidget *field, const QString &text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
 }
 
-QString withNumberHint(const QString &message, const QString &separator)
+QString withNumberHint(const QString &message, const QString &example, const QString &separator)
 {
-    return message + QStringLiteral("\nВведите число; десятичный разделитель — «") + separator +
-        QStringLiteral("»");
+    return message + QStringLiteral("\nВведите число, например ") + example +
+        QStringLiteral("; десятичный разделитель — «") + separator + QStringLiteral("»");
 }
 
 } // namespace vornel::test

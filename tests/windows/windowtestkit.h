@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the calculator tests share: a recorder in place of the message box that also notes what
-// the window showed at the moment the box was up, and short ways to read a field's selection.
+// What the calculator tests share: a recorder in place of the message box and a closer for the
+// real one, both noting what the window showed while the box was up; the check of a refused
+// calculation; short ways to read a field's selection and the clipboard.
 
 #include <QList>
+#include <QMessageBox>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QLineEdit;
+class QTimer;
 class QWidget;
 
 namespace vornel::test {
@@ -33,11 +38,62 @@ public:
     QList<RecordedBox> boxes;
 };
 
+// A real message box as it was up: what a recorder notes, and how the box itself was made.
+struct ShownBox
+{
+    RecordedBox recorded; // the owner is the box's parent widget
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+// For its lifetime, closes every real message box with its OK button as soon as it is up, after
+// noting it and running `whileUp` on it. A test checks what was noted once the box's exec() has
+// returned: a failing check then ends the test at once, where one made while the box is up would
+// leave it open and the test waiting.
+class BoxCloser
+{
+public:
+    using WhileUp = std::function<void(QMessageBox *box)>;
+    explicit BoxCloser(WhileUp whileUp = {});
+    ~BoxCloser();
+    BoxCloser(const BoxCloser &) = delete;
+    BoxCloser &operator=(const BoxCloser &) = delete;
+
+    QList<ShownBox> boxes;
+
+private:
+    void closeShownBox();
+
+    WhileUp m_whileUp;
+    std::unique_ptr<QTimer> m_poll;
+};
+
+// Verifies that `closer` closed exactly one box, and that it was the program's one kind: owned by
+// `owner` and modal to it alone, with the warning icon and the one OK button, showing `text` under
+// `caption`.
+void verifyOneProgramBox(const BoxCloser &closer, QWidget *owner, const QString &text,
+                         const QString &caption);
+
+// Verifies what a refused calculation in `window` leaves: exactly one warning box, owned by the
+// window, with `text` under the caption "Ошибка ввода данных!", up while the result and the
+// clipboard were already empty; then the focus on `field` with its whole text `fieldBefore`
+// selected, the caret at its start, the result and the clipboard empty, the window still open.
+void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &text,
+                   QWidget *field, const QString &fieldBefore);
+
 // Shows `window` and waits until it is active, so that focus changes take effect offscreen.
 [[nodiscard]] bool showActive(QWidget *window);
 
 // Lets the work queued by the last handler run (the deferred selection, a deferred close).
 void settle();
+
+// The text on the system clipboard.
+[[nodiscard]] QString clipboardText();
+
+// Verifies that the frame of `window` stands centred on its screen's available area, to the pixel
+// that halving an odd size leaves over.
+void verifyCentredOnScreen(const QWidget *window);
 
 // The text field inside `field` (itself, or an editable combo box's).
 [[nodiscard]] QString selectedText(QWidget *field);
@@ -55,7 +111,9 @@ void settle();
 // Types `text` into `field` key by key; unlike QTest::keyClicks it takes any letters.
 void typeText(QWidget *field, const QString &text);
 
-// The message a warning carries when its field holds no number, with the user's separator.
-[[nodiscard]] QString withNumberHint(const QString &message, const QString &separator);
+// The message a warning carries when its field holds no number: the hint below it gives
+// `example`, a number as the user would type it, and the user's decimal `separator`.
+[[nodiscard]] QString withNumberHint(const QString &message, const QString &example,
+                                     const QString &separator);
 
 } // namespace vornel::test
