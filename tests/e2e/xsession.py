@@ -272,11 +272,22 @@ class XSession:
     # --- selections ----------------------------------------------------------------------------
 
     def selection(self, which="clipboard"):
-        """The text on the X selection (clipboard or primary); None when nobody holds text."""
-        result = self.run(["xclip", "-o", "-selection", which, "-t", "UTF8_STRING"], check=False)
-        if result.returncode != 0:
-            return None
-        return result.stdout.decode("utf-8", errors="replace")
+        """The text on the X selection (clipboard or primary); None when nobody holds text.
+
+        An owner that gives the selection up while xclip asks may leave the question unanswered,
+        and xclip waits for ever (Wine's did, emptying its clipboard on a busy machine): each
+        question has a few seconds, and one that times out is asked again."""
+        argv = ["xclip", "-o", "-selection", which, "-t", "UTF8_STRING"]
+        for _ in range(5):
+            try:
+                result = subprocess.run(argv, env=self.env, capture_output=True,
+                                        timeout=3 * TIMEOUT_SCALE)
+            except subprocess.TimeoutExpired:
+                continue
+            if result.returncode != 0:
+                return None
+            return result.stdout.decode("utf-8", errors="replace")
+        raise DesktopError(f"the owner of the {which} selection answered none of 5 questions")
 
     def set_selection(self, text, which="primary"):
         """Puts TEXT on a selection; xclip keeps serving it until another client takes it."""
