@@ -150,7 +150,12 @@ private Q_SLOTS:
     void formatIgnoresTheCLibraryLocale()
     {
         const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-        if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+        // the C library's name of the Russian locale: glibc's, then the Windows C run-time's
+        const char *russian = nullptr;
+        for (const char *name : {"ru_RU.UTF-8", "Russian_Russia.1251"})
+            if (!russian && std::setlocale(LC_NUMERIC, name))
+                russian = name;
+        if (!russian)
             QSKIP("the ru_RU.UTF-8 locale is not generated on this machine");
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 0.5);

@@ -191,7 +191,12 @@ private Q_SLOTS:
     {
         const char *previous = std::setlocale(LC_NUMERIC, nullptr);
         const QByteArray restore(previous ? previous : "C");
-        if (!std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"))
+        // the C library's name of the Russian locale: glibc's, then the Windows C run-time's
+        const char *russian = nullptr;
+        for (const char *name : {"ru_RU.UTF-8", "Russian_Russia.1251"})
+            if (!russian && std::setlocale(LC_NUMERIC, name))
+                russian = name;
+        if (!russian)
             QSKIP("the ru_RU.UTF-8 locale is not installed");
         enter(QStringLiteral("15"), QStringLiteral("200"), 0);
         clickCalculate();
