@@ -97,10 +97,20 @@ run_installed() {
         wait "$pid" 2>/dev/null || true
         return
     fi
-    # the keys go to the window with the focus, as from a keyboard
+    # The keys go to the window with the focus, as from a keyboard. A window just shown can have
+    # the X focus before Wine has handed it on to the program (a first Ctrl+Q was lost so, once
+    # in a few runs): while the window is still there, Ctrl+Q is pressed again, three times at most.
     timeout 10 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 ||
         fail "the window manager did not give the main window the focus"
-    xdotool key ctrl+q
+    local presses
+    for ((presses = 1; presses <= 3; presses++)); do
+        xdotool key ctrl+q
+        for ((tries = 0; tries < 50; tries++)); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.1
+        done
+        xdotool search --onlyvisible --name "^${main_title//./\\.}\$" >/dev/null 2>&1 || break
+    done
     for ((tries = 0; tries < 100; tries++)); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -108,6 +118,8 @@ run_installed() {
     if kill -0 "$pid" 2>/dev/null; then
         fail "the installed program still runs 10 s after Ctrl+Q"
         kill "$pid" 2>/dev/null || true
+    elif ((presses > 1)); then
+        echo "(the program ended on the Ctrl+Q number $presses)"
     fi
     wait "$pid" || status=$?
     ((status == 0)) || fail "the installed program ended with exit code $status"
