@@ -2,11 +2,8 @@
 // What the windows look like, read off their rendered pixels: every label and line readable
 // under a light and a dark palette, and the units list showing its unit whole. CTest runs this
 // suite at several scale factors as well (QT_SCALE_FACTOR).
-#include "shell/form1.h"
-#include "shell/formtext.h"
-#include "shell/frmabout.h"
+#include "shelltestkit.h"
 #include "windows/form2.h"
-#include "windows/form3.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,23 +17,14 @@
 #include <QSysInfo>
 #include <QTest>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
 
 using namespace vornel;
+using namespace vornel::test;
 
 namespace {
-
-using WindowFactory = std::function<QWidget *()>;
-
-Form3 *form3For(TableSelector table)
-{
-    auto *form = new Form3;
-    form->setTable(table);
-    return form;
-}
 
 // A dark palette as dark themes give it: light text on near-black surfaces.
 QPalette darkPalette()
@@ -102,16 +90,7 @@ double inkContrast(const QImage &image, const QRect &area)
     return best;
 }
 
-bool showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(WindowFactory)
 
 class AppearanceTest : public QObject
 {
@@ -141,32 +120,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("style");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<WindowFactory>("create");
-        const std::pair<const char *, WindowFactory> windows[] = {
-            {"Form1",
-             [] {
-                 return new Form1;
-             }},
-            {"Form2",
-             [] {
-                 return new Form2;
-             }},
-            {"Form3, table 74",
-             [] {
-                 return form3For(TableSelector::Table74);
-             }},
-            {"Form3, table 75",
-             [] {
-                 return form3For(TableSelector::Table75);
-             }},
-            {"FormText",
-             [] {
-                 return new FormText;
-             }},
-            {"frmAbout",
-             [] {
-                 return new frmAbout;
-             }},
-        };
         // Fusion with a light and a dark palette, and the looks the system gives Qt programs,
         // each with its own palette: on Windows its Vista style, elsewhere Adwaita's two
         // (adwaita-qt6, the style dark GNOME desktops give Qt programs).
@@ -181,7 +134,7 @@ private Q_SLOTS:
             looks.emplace_back("Adwaita-Dark", "its palette", false);
         }
         for (const auto &[style, palette, dark] : looks)
-            for (const auto &[name, create] : windows)
+            for (const auto &[name, create] : everyWindow())
                 QTest::addRow("%s, %s %s", name, style, palette)
                     << QString::fromLatin1(style) << dark << create;
     }

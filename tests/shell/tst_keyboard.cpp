@@ -2,8 +2,7 @@
 // The windows as a keyboard user meets them, in the Fusion and the Windows style: F10 opens the
 // menu bar, the focus shows on every control that takes it, and the keypad's decimal key types
 // the user's separator into the number fields.
-#include "shell/form1.h"
-#include "shell/frmabout.h"
+#include "shelltestkit.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 
@@ -18,58 +17,22 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 using namespace vornel;
+using namespace vornel::test;
 
 namespace {
 
-using WindowFactory = std::function<QWidget *()>;
-
-struct NamedWindow
+// The windows a keyboard user works in: the help takes no focus, and Form3's two looks share their
+// controls.
+bool takesKeys(const NamedWindow &window)
 {
-    const char *name;
-    WindowFactory create;
-};
-
-const NamedWindow windows[] = {
-    {"Form1",
-     [] {
-         return new Form1;
-     }},
-    {"Form2",
-     [] {
-         return new Form2;
-     }},
-    {"Form3",
-     [] {
-         auto *form = new Form3;
-         form->setTable(TableSelector::Table74);
-         return form;
-     }},
-    {"frmAbout",
-     [] {
-         return new frmAbout;
-     }},
-};
-
-bool showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
+    const QByteArray name(window.name);
+    return name != "FormText" && name != "Form3, table 75";
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(WindowFactory)
 
 class KeyboardTest : public QObject
 {
@@ -82,8 +45,9 @@ private:
         QTest::addColumn<QString>("style");
         QTest::addColumn<WindowFactory>("create");
         for (const char *style : {"Fusion", "Windows"})
-            for (const NamedWindow &window : windows)
-                if (!mainWindowsOnly || QByteArray(window.name).startsWith("Form"))
+            for (const NamedWindow &window : everyWindow())
+                if (takesKeys(window) &&
+                    (!mainWindowsOnly || QByteArray(window.name).startsWith("Form")))
                     QTest::addRow("%s, %s", window.name, style)
                         << QString::fromLatin1(style) << window.create;
     }

@@ -4,11 +4,7 @@
 // all. CTest runs the suite in the system's serif and again with Times New Roman mapped to the
 // wider and taller DejaVu Serif (VORNEL_TEST_SERIF names the family that run must get).
 #include "platform/formbuilder.h"
-#include "shell/form1.h"
-#include "shell/formtext.h"
-#include "shell/frmabout.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
+#include "shelltestkit.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -26,25 +22,9 @@
 #include <memory>
 
 using namespace vornel;
+using namespace vornel::test;
 
 namespace {
-
-// The window a row names, Form3 in the look of the table it names.
-QWidget *createWindow(const QString &name)
-{
-    if (name == u"Form1")
-        return new Form1;
-    if (name == u"Form2")
-        return new Form2;
-    if (name.startsWith(u"Form3")) {
-        auto *form = new Form3;
-        form->setTable(name.endsWith(u"74") ? TableSelector::Table74 : TableSelector::Table75);
-        return form;
-    }
-    if (name == u"FormText")
-        return new FormText;
-    return new frmAbout;
-}
 
 QSize neededBy(const QLabel *label)
 {
@@ -164,25 +144,23 @@ private:
     // room as well.
     static void addWindows()
     {
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<WindowFactory>("create");
         QTest::addColumn<QString>("style");
         QStringList styles {QStringLiteral("Fusion"), QStringLiteral("Windows")};
         if (QStyleFactory::keys().contains(QStringLiteral("Adwaita")))
             styles << QStringLiteral("Adwaita");
         for (const QString &style : std::as_const(styles))
-            for (const char *window :
-                 {"Form1", "Form2", "Form3, table 74", "Form3, table 75", "FormText", "frmAbout"})
-                QTest::addRow("%s, %s", window, qPrintable(style))
-                    << QString::fromLatin1(window) << style;
+            for (const auto &[name, create] : everyWindow())
+                QTest::addRow("%s, %s", name, qPrintable(style)) << create << style;
     }
 
     // The window of the row, shown in the row's style, as a user sees it.
     QWidget *openWindow()
     {
-        QFETCH(QString, window);
+        QFETCH(WindowFactory, create);
         QFETCH(QString, style);
         QApplication::setStyle(QStyleFactory::create(style));
-        m_window.reset(createWindow(window));
+        m_window.reset(create());
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return nullptr;
