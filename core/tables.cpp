@@ -33,8 +33,11 @@ static_assert(Table72Grid::mpa.isWellFormed() && Table72Grid::kgfPerCm2.isWellFo
 static_assert(Table74Grid.isWellFormed() && Table75Grid.isWellFormed());
 static_assert(Table72Grid::mpa.firstAxis().size() == 22 &&
               Table72Grid::mpa.secondAxis().size() == 12);
-static_assert(Table74Grid.firstAxis().size() == 21 && Table74Grid.secondAxis().size() == 25);
+static_assert(Table74Grid.firstAxis().size() == 21 && Table74Grid.secondAxis().size() == 26);
 static_assert(Table75Grid.firstAxis().size() == 21 && Table75Grid.secondAxis().size() == 26);
+// The two eccentric tables are read on one pair of axes, node for node.
+static_assert(Table74Grid.firstAxis().data() == Table75Grid.firstAxis().data() &&
+              Table74Grid.secondAxis().data() == Table75Grid.secondAxis().data());
 // Table 72: every column falls strictly with lambda, every row falls or stays level with Ry.
 static_assert(neverIncreases(Table72Grid::mpa, true, true));
 static_assert(neverIncreases(Table72Grid::mpa, false, false));
@@ -43,7 +46,7 @@ static_assert(neverIncreases(Table74Grid, true, false) &&
 static_assert(neverIncreases(Table75Grid, true, false) &&
               neverIncreases(Table75Grid, false, false));
 static_assert(Table72Grid::mpa.value(0, 0) == 988 && Table72Grid::mpa.value(21, 11) == 57);
-static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 24) == 26);
+static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 25) == 26);
 static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25);
 
 } // namespace

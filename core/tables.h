@@ -43,11 +43,11 @@ struct Table72Grid
 };
 
 // Table 74: phi_e of eccentrically compressed solid-web members, by lambda-bar and m_ef.
-inline constexpr CoefficientGrid Table74Grid {data::eccentricLambdaBar, data::table74Mef,
+inline constexpr CoefficientGrid Table74Grid {data::eccentricLambdaBar, data::eccentricMef,
                                               data::table74Values};
 
 // Table 75: phi_e of lattice members, by lambda-bar and m_ef.
-inline constexpr CoefficientGrid Table75Grid {data::eccentricLambdaBar, data::table75Mef,
+inline constexpr CoefficientGrid Table75Grid {data::eccentricLambdaBar, data::eccentricMef,
                                               data::table75Values};
 
 // Which table the eccentric-compression calculator works on.

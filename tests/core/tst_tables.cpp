@@ -53,7 +53,7 @@ private Q_SLOTS:
         // and (k + 1) * (new - old) to the weighted sum; ctest -R tst_tables --output-on-failure
         // then passes, and its Actual/Expected lines show the pair if the arithmetic slipped.
         QTest::newRow("table 72") << &Table72Grid::mpa << 264 << qint64(110991) << qint64(13007696);
-        QTest::newRow("table 74") << &Table74Grid << 525 << qint64(95801) << qint64(17161297);
+        QTest::newRow("table 74") << &Table74Grid << 546 << qint64(97907) << qint64(18208780);
         QTest::newRow("table 75") << &Table75Grid << 546 << qint64(80220) << qint64(14191247);
     }
     void valuesMatchThePrintedTables()
@@ -68,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(print.second, weightedSum);
     }
 
-    // Entries the printed tables single out: corners, flat-list positions, the missing and the
-    // present m_ef node 6.5, the equal neighbours of table 75.
+    // Entries the printed tables single out: corners, flat-list positions, the m_ef nodes 6 to 9
+    // of both tables, the equal neighbours of table 75.
     void namedEntries_data()
     {
         QTest::addColumn<const CoefficientGrid *>("grid");
@@ -89,13 +89,14 @@ private Q_SLOTS:
         const auto *t74 = &Table74Grid;
         QTest::newRow("74: corner 0.5, 0.1") << t74 << 0 << 0 << 967.0;
         QTest::newRow("74: corner 14, 0.1") << t74 << 20 << 0 << 52.0;
-        QTest::newRow("74: corner 0.5, 20") << t74 << 0 << 24 << 77.0;
-        QTest::newRow("74: corner 14, 20") << t74 << 20 << 24 << 26.0;
+        QTest::newRow("74: corner 0.5, 20") << t74 << 0 << 25 << 77.0;
+        QTest::newRow("74: corner 14, 20, element 545") << t74 << 20 << 25 << 26.0;
         QTest::newRow("74: element 104 (14, 1)") << t74 << 20 << 4 << 48.0;
         QTest::newRow("74: 0.5, m_ef 6") << t74 << 0 << 16 << 237.0;
-        QTest::newRow("74: 0.5, m_ef 7 follows 6") << t74 << 0 << 17 << 222.0;
-        QTest::newRow("74: 0.5, m_ef 8") << t74 << 0 << 18 << 210.0;
-        QTest::newRow("74: 0.5, m_ef 9") << t74 << 0 << 19 << 164.0;
+        QTest::newRow("74: 0.5, m_ef 6.5") << t74 << 0 << 17 << 222.0;
+        QTest::newRow("74: 0.5, m_ef 7") << t74 << 0 << 18 << 210.0;
+        QTest::newRow("74: 0.5, m_ef 8") << t74 << 0 << 19 << 183.0;
+        QTest::newRow("74: 0.5, m_ef 9") << t74 << 0 << 20 << 164.0;
         const auto *t75 = &Table75Grid;
         QTest::newRow("75: corner 0.5, 0.1") << t75 << 0 << 0 << 908.0;
         QTest::newRow("75: corner 14, 0.1") << t75 << 20 << 0 << 50.0;
@@ -135,14 +136,103 @@ private Q_SLOTS:
                                        6100, 6550}));
         for (std::size_t j = 0; j < 12; ++j)
             QCOMPARE(Table72Grid::mpa.secondAxis()[j], 200.0 + 40.0 * double(j));
-        // Table 75's m_ef axis is table 74's plus the node 6.5.
-        std::vector<double> with65(Table74Grid.secondAxis().begin(),
-                                   Table74Grid.secondAxis().end());
-        with65.insert(with65.begin() + 17, 6.5);
-        QVERIFY(std::equal(with65.begin(), with65.end(), Table75Grid.secondAxis().begin(),
-                           Table75Grid.secondAxis().end()));
-        QVERIFY(std::equal(Table74Grid.firstAxis().begin(), Table74Grid.firstAxis().end(),
-                           Table75Grid.firstAxis().begin(), Table75Grid.firstAxis().end()));
+    }
+
+    // Tables 74 and 75 print the same two axes: lambda-bar across, m_ef down, the node 6.5 and
+    // the node 8 in both.
+    void eccentricTablesShareTheirAxes_data()
+    {
+        QTest::addColumn<const CoefficientGrid *>("grid");
+        QTest::newRow("table 74") << &Table74Grid;
+        QTest::newRow("table 75") << &Table75Grid;
+    }
+    void eccentricTablesShareTheirAxes()
+    {
+        QFETCH(const CoefficientGrid *, grid);
+        const std::vector<double> printedLambdaBar {0.5, 1,   1.5, 2, 2.5, 3,  3.5, 4,  4.5, 5, 5.5,
+                                                    6,   6.5, 7,   8, 9,   10, 11,  12, 13,  14};
+        const std::vector<double> printedMef {0.1, 0.25, 0.5, 0.75, 1,   1.25, 1.5, 1.75, 2,
+                                              2.5, 3,    3.5, 4,    4.5, 5,    5.5, 6,    6.5,
+                                              7,   8,    9,   10,   12,  14,   17,  20};
+        QCOMPARE(std::vector<double>(grid->firstAxis().begin(), grid->firstAxis().end()),
+                 printedLambdaBar);
+        QCOMPARE(std::vector<double>(grid->secondAxis().begin(), grid->secondAxis().end()),
+                 printedMef);
+        QCOMPARE(grid->values().size(), printedLambdaBar.size() * printedMef.size());
+    }
+
+    // Table 74's rows m_ef 6.5, 7 and 8 at every lambda-bar, as SP 16.13330.2011 table D.3
+    // reprints them; a transcription that loses one of these rows and shifts the others up
+    // gives the values of the next row under each node.
+    void table74RowsAroundMef7_data()
+    {
+        QTest::addColumn<double>("lambdaBar");
+        QTest::addColumn<double>("at6_5");
+        QTest::addColumn<double>("at7");
+        QTest::addColumn<double>("at8");
+        const struct
+        {
+            double lambdaBar, at6_5, at7, at8;
+        } printed[] = {
+            {0.5, 222, 210, 183}, {1, 209, 196, 175}, {1.5, 195, 182, 163}, {2, 182, 170, 153},
+            {2.5, 168, 158, 144}, {3, 156, 147, 135}, {3.5, 145, 137, 125}, {4, 135, 127, 118},
+            {4.5, 125, 118, 110}, {5, 117, 111, 103}, {5.5, 108, 104, 95},  {6, 100, 96, 89},
+            {6.5, 94, 89, 83},    {7, 87, 83, 78},    {8, 76, 74, 68},      {9, 65, 64, 61},
+            {10, 58, 57, 55},     {11, 51, 50, 48},   {12, 47, 46, 44},     {13, 41, 41, 39},
+            {14, 39, 38, 37},
+        };
+        for (const auto &row : printed) {
+            QTest::addRow("lambda-bar %g", row.lambdaBar)
+                << row.lambdaBar << row.at6_5 << row.at7 << row.at8;
+        }
+    }
+    void table74RowsAroundMef7()
+    {
+        QFETCH(double, lambdaBar);
+        QFETCH(double, at6_5);
+        QFETCH(double, at7);
+        QFETCH(double, at8);
+        const double selector = static_cast<int>(TableSelector::Table74);
+        QCOMPARE(vornel::lookupPhiE(selector, lambdaBar, 6.5), std::optional(at6_5));
+        QCOMPARE(vornel::lookupPhiE(selector, lambdaBar, 7), std::optional(at7));
+        QCOMPARE(vornel::lookupPhiE(selector, lambdaBar, 8), std::optional(at8));
+    }
+
+    // The printed columns fall smoothly with m_ef: per unit of m_ef each drop is a little
+    // smaller than the one before it (0.45 to 1.33 times it in both tables at the six smallest
+    // lambda-bar, where the values are large against their rounding to thousandths). A lost
+    // node merges two drops into one and shifts the column under it, which shows as a ratio far
+    // outside that band: the table with the column m_ef 8 missing and its rows 6.5 and 7 labelled
+    // 7 and 8 has drops of 15, 12, 46 and 14 at lambda-bar 0.5, ratios 0.3 to 3.8.
+    void noDropAlongMefStandsOut_data()
+    {
+        QTest::addColumn<const CoefficientGrid *>("grid");
+        QTest::addColumn<int>("i");
+        for (int i = 0; i < 6; ++i) {
+            QTest::addRow("table 74, lambda-bar %g", Table74Grid.firstAxis()[std::size_t(i)])
+                << &Table74Grid << i;
+            QTest::addRow("table 75, lambda-bar %g", Table75Grid.firstAxis()[std::size_t(i)])
+                << &Table75Grid << i;
+        }
+    }
+    void noDropAlongMefStandsOut()
+    {
+        QFETCH(const CoefficientGrid *, grid);
+        QFETCH(int, i);
+        const auto mef = grid->secondAxis();
+        const auto dropPerUnit = [&](std::size_t j) {
+            return (grid->value(std::size_t(i), j) - grid->value(std::size_t(i), j + 1)) /
+                (mef[j + 1] - mef[j]);
+        };
+        for (std::size_t j = 0; j + 2 < mef.size(); ++j) {
+            const double ratio = dropPerUnit(j + 1) / dropPerUnit(j);
+            QVERIFY2(ratio >= 0.4 && ratio <= 2.0,
+                     qPrintable(QStringLiteral("m_ef %1 to %2 to %3: ratio %4")
+                                    .arg(mef[j])
+                                    .arg(mef[j + 1])
+                                    .arg(mef[j + 2])
+                                    .arg(ratio)));
+        }
     }
 
     // Through the lookups (with their input conversions), every node returns its table value
@@ -317,7 +407,9 @@ private Q_SLOTS:
         QTest::newRow("74, m_ef between") << 1.0 << 0.5 << 0.3 << 907.6 << 1e-3 << "0.908";
         QTest::newRow("74, tie to even 4") << 1.0 << 2.75 << 0.25 << 634.5 << 0.0 << "0.634";
         QTest::newRow("74, tie to even 8") << 1.0 << 13.5 << 19.0 << 27.5 << 0.0 << "0.028";
-        QTest::newRow("74 has no node 6.5") << 1.0 << 6.0 << 6.5 << 102.0 << 0.0 << "0.102";
+        QTest::newRow("74 has the node 6.5") << 1.0 << 6.0 << 6.5 << 100.0 << 0.0 << "0.1";
+        QTest::newRow("74 has the node 8") << 1.0 << 0.5 << 8.0 << 183.0 << 0.0 << "0.183";
+        QTest::newRow("74, m_ef between 8 and 9") << 1.0 << 0.5 << 8.5 << 173.5 << 0.0 << "0.174";
         QTest::newRow("75 has the node 6.5") << 2.0 << 6.0 << 6.5 << 85.0 << 0.0 << "0.085";
         QTest::newRow("75, both on nodes") << 2.0 << 0.5 << 0.25 << 800.0 << 0.0 << "0.8";
         QTest::newRow("75, m_ef 0.1") << 2.0 << 0.5 << 0.1 << 908.0 << 1e-5 << "0.908";

@@ -162,9 +162,12 @@ private Q_SLOTS:
         QTest::newRow("74: half rounds to even 8") << 74 << "13.5"
                                                    << "19"
                                                    << "0.028";
-        QTest::newRow("74: no node 6.5") << 74 << "6"
-                                         << "6.5"
-                                         << "0.102";
+        QTest::newRow("74: node 6.5") << 74 << "6"
+                                      << "6.5"
+                                      << "0.1";
+        QTest::newRow("74: node 8") << 74 << "0.5"
+                                    << "8"
+                                    << "0.183";
         QTest::newRow("75: node 6.5") << 75 << "6"
                                       << "6.5"
                                       << "0.085";
