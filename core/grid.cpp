@@ -32,6 +32,14 @@ bool withinAxis(std::span<const double> axis, double t)
 
 std::optional<double> CoefficientGrid::interpolate(double x, double y) const
 {
+    const std::optional<InterpolationSteps> steps = interpolateSteps(x, y);
+    if (!steps)
+        return std::nullopt;
+    return steps->result;
+}
+
+std::optional<InterpolationSteps> CoefficientGrid::interpolateSteps(double x, double y) const
+{
     if (!withinAxis(m_first, x) || !withinAxis(m_second, y))
         return std::nullopt;
 
@@ -40,16 +48,40 @@ std::optional<double> CoefficientGrid::interpolate(double x, double y) const
     const bool xOnNode = m_first[i] == x;
     const bool yOnNode = m_second[j] == y;
 
-    if (xOnNode && yOnNode)
-        return value(i, j);
-    if (xOnNode)
-        return linear(y, m_second[j - 1], m_second[j], value(i, j - 1), value(i, j));
-    if (yOnNode)
-        return linear(x, m_first[i - 1], m_first[i], value(i - 1, j), value(i, j));
+    // An input in range but off its nodes lies strictly between two of them, so i - 1 and j - 1
+    // exist wherever they are used.
+    InterpolationSteps steps;
+    steps.firstHi = i;
+    steps.firstLo = xOnNode ? i : i - 1;
+    steps.secondHi = j;
+    steps.secondLo = yOnNode ? j : j - 1;
+    steps.firstNodeLo = m_first[steps.firstLo];
+    steps.firstNodeHi = m_first[steps.firstHi];
+    steps.secondNodeLo = m_second[steps.secondLo];
+    steps.secondNodeHi = m_second[steps.secondHi];
+    steps.values[0][0] = value(steps.firstLo, steps.secondLo);
+    steps.values[1][0] = value(steps.firstHi, steps.secondLo);
+    steps.values[0][1] = value(steps.firstLo, steps.secondHi);
+    steps.values[1][1] = value(steps.firstHi, steps.secondHi);
+    const double(&v)[2][2] = steps.values;
 
-    const double wLo = linear(x, m_first[i - 1], m_first[i], value(i - 1, j - 1), value(i, j - 1));
-    const double wHi = linear(x, m_first[i - 1], m_first[i], value(i - 1, j), value(i, j));
-    return linear(y, m_second[j - 1], m_second[j], wLo, wHi);
+    if (xOnNode && yOnNode) {
+        steps.kind = InterpolationSteps::Case::OnNodes;
+        steps.result = v[1][1];
+    } else if (xOnNode) {
+        steps.kind = InterpolationSteps::Case::AlongSecond;
+        steps.result = linear(y, steps.secondNodeLo, steps.secondNodeHi, v[1][0], v[1][1]);
+    } else if (yOnNode) {
+        steps.kind = InterpolationSteps::Case::AlongFirst;
+        steps.result = linear(x, steps.firstNodeLo, steps.firstNodeHi, v[0][1], v[1][1]);
+    } else {
+        steps.kind = InterpolationSteps::Case::Bilinear;
+        steps.bilinearLo = linear(x, steps.firstNodeLo, steps.firstNodeHi, v[0][0], v[1][0]);
+        steps.bilinearHi = linear(x, steps.firstNodeLo, steps.firstNodeHi, v[0][1], v[1][1]);
+        steps.result =
+            linear(y, steps.secondNodeLo, steps.secondNodeHi, steps.bilinearLo, steps.bilinearHi);
+    }
+    return steps;
 }
 
 } // namespace vornel

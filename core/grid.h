@@ -12,6 +12,34 @@
 
 namespace vornel {
 
+// How `interpolate` reached its value: which of its four cases applied, the bracketing nodes of
+// each axis with the table values at them, and the intermediate values of a bilinear step. An
+// axis whose input sits exactly on a node has one node: its low and high index are the same.
+struct InterpolationSteps
+{
+    enum class Case {
+        OnNodes, // both inputs on nodes: the table value itself
+        AlongFirst, // the second input on a node: linear along the first axis
+        AlongSecond, // the first input on a node: linear along the second axis
+        Bilinear, // neither: linear along the first axis at both second-axis nodes, then along the
+                  // second
+    };
+
+    Case kind = Case::OnNodes;
+    std::size_t firstLo = 0, firstHi = 0; // first-axis node indices
+    std::size_t secondLo = 0, secondHi = 0; // second-axis node indices
+    double firstNodeLo = 0, firstNodeHi = 0; // the node values at those indices
+    double secondNodeLo = 0, secondNodeHi = 0;
+    // values[a][b]: the coefficient times 1000 at first-axis node a (0 low, 1 high) and
+    // second-axis node b.
+    double values[2][2] = {};
+    // Bilinear only: the first-axis steps at the low and the high second-axis node.
+    double bilinearLo = 0, bilinearHi = 0;
+    double result = 0; // the coefficient times 1000, unrounded
+
+    friend bool operator==(const InterpolationSteps &, const InterpolationSteps &) = default;
+};
+
 class CoefficientGrid
 {
 public:
@@ -58,6 +86,9 @@ public:
     // along the first axis, then along the second). Node tests are exact, with no tolerance.
     // An input outside its axis (or NaN) is refused: nothing is ever extrapolated.
     [[nodiscard]] std::optional<double> interpolate(double x, double y) const;
+
+    // The same interpolation with every step it took; `interpolate` is this call's result.
+    [[nodiscard]] std::optional<InterpolationSteps> interpolateSteps(double x, double y) const;
 
 private:
     static constexpr bool isStrictlyAscending(std::span<const double> axis)

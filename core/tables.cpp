@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/tables.h"
 
+#include "core/derivation.h"
 #include "core/numberformat.h"
 
 #include <algorithm>
@@ -51,26 +52,21 @@ static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25)
 
 } // namespace
 
+// Both lookups are their derivations' results: one body of code computes the value.
 std::optional<double> lookupPhi(int unitsCode, double lambda, double ry)
 {
-    const auto wholeLambda = toInt16HalfEven(lambda);
-    const auto wholeRy = toInt16HalfEven(ry);
-    if (!wholeLambda || !wholeRy)
+    const std::optional<Derivation> derivation = derivePhi(unitsCode, lambda, ry);
+    if (!derivation)
         return std::nullopt;
-    return Table72Grid::forUnits(unitsCode).interpolate(*wholeLambda, *wholeRy);
+    return derivation->result();
 }
 
 std::optional<double> lookupPhiE(double selector, double lambdaBar, double mef)
 {
-    const auto singleLambdaBar = toSinglePrecision(lambdaBar);
-    const auto singleMef = toSinglePrecision(mef);
-    if (!singleLambdaBar || !singleMef)
+    const std::optional<Derivation> derivation = derivePhiE(selector, lambdaBar, mef);
+    if (!derivation)
         return std::nullopt;
-    if (selector == static_cast<int>(TableSelector::Table74))
-        return Table74Grid.interpolate(*singleLambdaBar, *singleMef);
-    if (selector == static_cast<int>(TableSelector::Table75))
-        return Table75Grid.interpolate(*singleLambdaBar, *singleMef);
-    return std::nullopt;
+    return derivation->result();
 }
 
 std::string shownCoefficient(double r, std::string_view decimalSeparator)

@@ -11,6 +11,9 @@
 //    (both judged after the lookup's own conversion: whole numbers for table 72, single
 //    precision for tables 74 and 75);
 //  - inputs that pass the windows' range checks but get no value;
+//  - a derivation that tells another story than its lookup: a value where the lookup has none or
+//    the reverse, another result, inputs other than the converted ones, nodes that do not
+//    bracket them, or a line that does not open with the shown text;
 //  - and, through the sanitizers, any crash or undefined behaviour.
 //
 // Layout of an input. Byte 0 chooses: bit 0 the calculator (0: table 72, 1: tables 74/75),
@@ -25,6 +28,7 @@
 // VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
 // covers accepted as well as refused calculations.
 
+#include "core/derivation.h"
 #include "core/inputcheck.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
@@ -183,6 +187,33 @@ void checkResult(const CoefficientGrid &grid, double x, double y, const std::opt
             "a shown value more than half a thousandth away from the value");
 }
 
+// A derivation agrees with the lookup `r` for the inputs the lookup converted to (x, y).
+void checkDerivation(const std::optional<Derivation> &d, const std::optional<double> &r, double x,
+                     double y)
+{
+    require(d.has_value() == r.has_value(),
+            d ? "a derivation where the lookup has no value" : "no derivation for a value");
+    if (!d)
+        return;
+    require(d->result() == *r, "a derivation whose result is not the lookup's");
+    require(d->first.used == x && d->second.used == y,
+            "a derivation that names other inputs than the ones looked up");
+    const InterpolationSteps &s = d->steps;
+    require(s.firstNodeLo <= x && x <= s.firstNodeHi && s.secondNodeLo <= y && y <= s.secondNodeHi,
+            "a derivation whose nodes do not bracket its inputs");
+    using Case = InterpolationSteps::Case;
+    const bool firstOnNode = s.kind == Case::OnNodes || s.kind == Case::AlongSecond;
+    const bool secondOnNode = s.kind == Case::OnNodes || s.kind == Case::AlongFirst;
+    require(firstOnNode == (s.firstNodeLo == x && s.firstNodeHi == x) &&
+                secondOnNode == (s.secondNodeLo == y && s.secondNodeHi == y),
+            "a derivation whose case does not fit its inputs");
+    const std::string separator = QString(QLocale().decimalPoint()).toStdString();
+    const std::string line = derivationLine(*d, separator);
+    const std::string shown = platform::formatShownCoefficient(*r).toStdString();
+    require(line.find(" = " + shown + " (") != std::string::npos,
+            "a derivation line that does not give the shown text");
+}
+
 // Table 72 converts its inputs to whole numbers, halves to even; out of the 16-bit range there is
 // no number (NaN here, which no axis contains). std::nearbyint rounds to even in the default
 // rounding mode.
@@ -236,6 +267,7 @@ void calculatePhi(int selectedIndex, std::string_view unitsText, double lambda, 
         trace.table = code == 2 ? "72 (MPa)" : "72 (kgf/cm2)";
         const std::optional<double> r = lookupPhi(code, lambda, ry);
         checkResult(Table72Grid::forUnits(code), wholeLambda, wholeRy, r);
+        checkDerivation(derivePhi(code, lambda, ry), r, wholeLambda, wholeRy);
         if (code != 2)
             require(r == kgf, "a units code other than 2 that does not act as kgf/cm2");
     }
@@ -265,6 +297,7 @@ void calculatePhiE(double selector, double lambdaBar, double mef)
     const double singleMef = asSinglePrecision(mef);
 
     const std::optional<double> r = lookupPhiE(selector, lambdaBar, mef);
+    checkDerivation(derivePhiE(selector, lambdaBar, mef), r, singleLambdaBar, singleMef);
     if (selector == 1 || selector == 2) {
         trace.table = selector == 1 ? "74" : "75";
         checkResult(selector == 1 ? Table74Grid : Table75Grid, singleLambdaBar, singleMef, r);
@@ -305,7 +338,11 @@ void interpolateEverywhere(double x, double y)
     }};
     for (const auto &[name, grid] : grids) {
         trace.table = name;
-        checkResult(*grid, x, y, grid->interpolate(x, y));
+        const std::optional<double> r = grid->interpolate(x, y);
+        checkResult(*grid, x, y, r);
+        const std::optional<InterpolationSteps> steps = grid->interpolateSteps(x, y);
+        require(steps.has_value() == r.has_value() && (!steps || steps->result == *r),
+                "steps of the interpolation that do not end in its value");
     }
 }
 
