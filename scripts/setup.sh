@@ -76,16 +76,57 @@ vornel_ensure_locales() {
     done
 }
 
-# vornel_build DIR [CMAKE ARGS...]: configures (once) and builds the project into DIR.
+# vornel_build_dir PRESET: the build folder of a configure preset of CMakePresets.json.
+vornel_build_dir() {
+    python3 - "$VORNEL_ROOT" "$1" <<'EOF'
+import json, sys
+root, name = sys.argv[1:]
+with open(f"{root}/CMakePresets.json", encoding="utf-8") as f:
+    presets = {p["name"]: p for p in json.load(f)["configurePresets"]}
+preset = presets[name]
+while "binaryDir" not in preset:
+    preset = presets[preset["inherits"]]
+print(preset["binaryDir"].replace("${sourceDir}", root))
+EOF
+}
+
+# vornel_build PRESET: builds a preset of CMakePresets.json into its folder, configured the first
+# time and again when the presets changed. Shows a line every tenth of the build and whatever a
+# step prints (a compiler's errors whole); a build with nothing to do prints nothing.
 vornel_build() {
-    local dir=$1
-    shift
-    if [[ ! -f $dir/CMakeCache.txt ]]; then
-        cmake -S "$VORNEL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    elif [[ $# -gt 0 ]]; then
-        cmake "$dir" "$@" >/dev/null
+    local preset=$1 dir shown
+    dir=$(vornel_build_dir "$preset")
+    shown=${dir#"$VORNEL_ROOT"/}/
+    if [[ ! -f $dir/CMakeCache.txt || $VORNEL_ROOT/CMakePresets.json -nt $dir/CMakeCache.txt ]]; then
+        echo "Configuring $shown (cmake --preset $preset)"
+        mkdir -p "$dir"
+        (cd "$VORNEL_ROOT" && cmake --preset "$preset") >"$dir/configure.log" 2>&1 || {
+            cat "$dir/configure.log" >&2
+            return 1
+        }
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    (cd "$VORNEL_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)" 2>&1) |
+        awk -v what="Building $shown" '
+            /^\[[0-9]+\/[0-9]+\] / {
+                split(substr($1, 2, length($1) - 2), step, "/")
+                # [0/N] is ninja looking whether CMake must run again, no step of the build
+                if (step[1] == 0) next
+                percent = int(100 * step[1] / step[2])
+                # a build that re-runs CMake first counts its steps again after it
+                if (step[2] != total) {
+                    total = step[2]
+                    shown = 0
+                    printf "%s: %d steps\n", what, total
+                }
+                if (percent >= shown + 10 || step[1] == total) {
+                    shown = percent - percent % 10
+                    printf "%s: %3d%% (%d/%d)\n", what, percent, step[1], total
+                    fflush()
+                }
+                next
+            }
+            /^ninja: no work to do\.$/ || /^-- / { next }
+            { print; fflush() }'
 }
 
 # vornel_cxx_files [FOLDER...]: the project's C++ sources and headers (in FOLDERs of the root, or
