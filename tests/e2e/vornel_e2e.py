@@ -5,6 +5,8 @@
     vornel_e2e.py --lang ru_RU.UTF-8 BINARY     the whole walk through the program
     vornel_e2e.py --no-atspi BINARY             the walk without reading the accessible tree
     vornel_e2e.py --smoke BINARY                start, main window shown, Ctrl+Q, exit code 0
+    vornel_e2e.py --run-script scripts/run      the same through scripts/run over a built build/,
+                                                without XDG_RUNTIME_DIR; it must print nothing
     vornel_e2e.py --wine --no-atspi vornel.exe  the same walk through the Windows build under Wine
 
 The program runs on the xcb platform in its own Xvfb with openbox. Every typed field is read back
@@ -437,30 +439,46 @@ def smoke(x, binary, lang, _bus, wine=False):
                ("Ctrl+Q ends it with exit code 0", w.quit_main)]
 
 
+def run_script(x, script, lang, _bus, wine=False):
+    """scripts/run as a newcomer starts it from a root shell: no XDG_RUNTIME_DIR, and the build
+    up to date, so nothing is built."""
+    w = Walk(x, script, lang, env={"XDG_RUNTIME_DIR": None})
+
+    def quiet():
+        output = w.output().strip()
+        check(not output, f"scripts/run printed:\n{output}")
+
+    return w, [("starts in the main window", w.start),
+               ("Ctrl+Q ends it with exit code 0", w.quit_main),
+               ("printed nothing: no build step, no warning of Qt's", quiet)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary")
     parser.add_argument("--lang", default="ru_RU.UTF-8")
     parser.add_argument("--smoke", action="store_true",
                         help="only start and quit; reads no accessible tree")
+    parser.add_argument("--run-script", action="store_true",
+                        help="BINARY is scripts/run: start and quit it, and it prints nothing")
     parser.add_argument("--no-atspi", dest="atspi", action="store_false",
                         help="do not read the accessible tree (where no AT-SPI exists)")
     parser.add_argument("--wine", action="store_true",
                         help="BINARY is the Windows build: run it with wine")
     args = parser.parse_args()
-    use_atspi = args.atspi and not args.smoke
+    use_atspi = args.atspi and not args.smoke and not args.run_script
 
     reason = unavailable(args.lang) or (use_atspi and atspi.unavailable())
     if reason:
         return skip_or_fail(reason)
-    if not use_atspi and not args.smoke:
+    if not use_atspi and not args.smoke and not args.run_script:
         print("the accessible tree is not read (--no-atspi)")
 
     passed = failed = 0
     with XSession() as x:
         bus = atspi.start_bus(x) if use_atspi else None
-        w, cases = (smoke if args.smoke else walk)(x, os.path.abspath(args.binary), args.lang,
-                                                   bus, wine=args.wine)
+        cases_of = run_script if args.run_script else smoke if args.smoke else walk
+        w, cases = cases_of(x, os.path.abspath(args.binary), args.lang, bus, wine=args.wine)
         for number, (name, case) in enumerate(cases, 1):
             try:
                 case()

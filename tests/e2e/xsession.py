@@ -180,9 +180,10 @@ class XSession:
     def spawn(self, argv, env=None, death_signal=signal.SIGKILL, **kwargs):
         """Starts a program on this display; it is killed when the session closes. A program
         that starts children of its own and ends them on SIGTERM is given that as DEATH_SIGNAL,
-        so it ends them also when the test dies."""
+        so it ends them also when the test dies. A variable that ENV maps to None is unset."""
         full_env = dict(self.env)
         full_env.update(env or {})
+        full_env = {name: value for name, value in full_env.items() if value is not None}
         return self._spawn_raw(argv, env=full_env, death_signal=death_signal, **kwargs)
 
     def _spawn_raw(self, argv, death_signal=signal.SIGKILL, **kwargs):
