@@ -97,13 +97,16 @@ vornel_build() {
     local preset=$1 dir shown
     dir=$(vornel_build_dir "$preset")
     shown=${dir#"$VORNEL_ROOT"/}/
-    if [[ ! -f $dir/CMakeCache.txt || $VORNEL_ROOT/CMakePresets.json -nt $dir/CMakeCache.txt ]]; then
+    # the folder keeps a copy of the presets it was configured by
+    if [[ ! -f $dir/CMakeCache.txt ]] ||
+        ! cmp -s "$VORNEL_ROOT/CMakePresets.json" "$dir/.presets"; then
         echo "Configuring $shown (cmake --preset $preset)"
         mkdir -p "$dir"
         (cd "$VORNEL_ROOT" && cmake --preset "$preset") >"$dir/configure.log" 2>&1 || {
             cat "$dir/configure.log" >&2
             return 1
         }
+        cp "$VORNEL_ROOT/CMakePresets.json" "$dir/.presets"
     fi
     (cd "$VORNEL_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)" 2>&1) |
         awk -v what="Building $shown" '
