@@ -108,11 +108,14 @@ private Q_SLOTS:
         m_defaultFont = QApplication::font();
     }
 
+    void init() { beginGuiTest(); }
+
     void cleanup()
     {
         QApplication::setStyle(QStyleFactory::create(m_defaultStyle));
         QApplication::setPalette(m_defaultPalette);
         QApplication::setFont(m_defaultFont);
+        endGuiTest();
     }
 
     void labelsAndLinesAreReadable_data()

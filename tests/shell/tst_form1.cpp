@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window on its own: its menus, focus, tab order, buttons and description labels.
+#include "expectedtexts.h"
 #include "shell/form1.h"
+#include "windowtestkit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,10 +26,13 @@ private:
     }
 
 private Q_SLOTS:
+    void init() { vornel::test::beginGuiTest(); }
+    void cleanup() { vornel::test::endGuiTest(); }
+
     void frameAndMenus()
     {
         Form1 form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Ворнел v.1.0."));
+        QCOMPARE(form.windowTitle(), vornel::test::texts::mainTitle);
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The help window and the about box on their own: their fixed contents, frames and closing.
+#include "expectedtexts.h"
 #include "shell/formtext.h"
 #include "shell/frmabout.h"
+#include "windowtestkit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +39,9 @@ class HelpAboutTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { vornel::test::beginGuiTest(); }
+    void cleanup() { vornel::test::endGuiTest(); }
+
     void helpTextLineByLine_data()
     {
         QTest::addColumn<int>("line");
@@ -98,7 +103,7 @@ private Q_SLOTS:
     void helpTextShowsThirtyWholeLines()
     {
         FormText help;
-        QCOMPARE(help.windowTitle(), QStringLiteral("Помощь"));
+        QCOMPARE(help.windowTitle(), vornel::test::texts::helpTitle);
         verifyFixedToolWindow(&help);
         const auto *label = help.findChild<QLabel *>(QStringLiteral("Label1"));
         QVERIFY(label);
@@ -126,7 +131,7 @@ private Q_SLOTS:
     void aboutContents()
     {
         frmAbout about;
-        QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about.windowTitle(), vornel::test::texts::aboutTitle);
         verifyFixedToolWindow(&about);
         QVERIFY(!about.isModal());
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),

@@ -54,11 +54,13 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { m_defaultStyle = QApplication::style()->name(); }
+    void init() { beginGuiTest(); }
 
     void cleanup()
     {
         QApplication::setStyle(QStyleFactory::create(m_defaultStyle));
         QLocale::setDefault(QLocale::c());
+        endGuiTest();
     }
 
     void f10OpensTheMenuBar_data() { addWindowsInStyles(true); }

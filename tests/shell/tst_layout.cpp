@@ -185,10 +185,13 @@ private Q_SLOTS:
         QSKIP(qPrintable(reason));
     }
 
+    void init() { beginGuiTest(); }
+
     void cleanup()
     {
         m_window.reset();
         QApplication::setStyle(QStyleFactory::create(m_defaultStyle));
+        endGuiTest();
     }
 
     void everyTextShowsWhole_data() { addWindows(); }

@@ -3,6 +3,7 @@
 // and About commands, where each window opens and under which caption, the warning box that
 // blocks its own window only, and when the program ends. The windows are found as a desktop
 // lists them, among the application's top-level windows.
+#include "expectedtexts.h"
 #include "shell/form1.h"
 #include "shell/formtext.h"
 #include "shell/frmabout.h"
@@ -26,6 +27,7 @@
 using vornel::ChosenTable;
 using vornel::Shell;
 using namespace vornel::test;
+namespace texts = vornel::test::texts;
 
 namespace {
 
@@ -194,13 +196,12 @@ private:
         QCOMPARE(openCalculators(), 1);
         if (table == Table::T72) {
             QVERIFY(qobject_cast<vornel::Form2 *>(calculator));
-            QCOMPARE(calculator->windowTitle(), QStringLiteral("Таблица 72"));
+            QCOMPARE(calculator->windowTitle(), texts::table72Title);
             return;
         }
         QVERIFY(qobject_cast<vornel::Form3 *>(calculator));
         const bool is74 = table == Table::T74;
-        QCOMPARE(calculator->windowTitle(),
-                 is74 ? QStringLiteral("Таблица 74") : QStringLiteral("Таблица 75"));
+        QCOMPARE(calculator->windowTitle(), is74 ? texts::table74Title : texts::table75Title);
         const auto *label5 = calculator->findChild<QLabel *>(QStringLiteral("Label5"));
         const auto *label9 = calculator->findChild<QLabel *>(QStringLiteral("Label9"));
         const auto *text4 = calculator->findChild<QLineEdit *>(QStringLiteral("Text4"));
@@ -219,18 +220,13 @@ private:
         QTest::addColumn<Request>("request"); // then asked of the window shown
         QTest::addColumn<QString>("window"); // the objectName of the window looked at
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Form1") << Table::None << Request::None << "Form1"
-                               << "Ворнел v.1.0.";
-        QTest::newRow("Table 72") << Table::T72 << Request::None << "Form2"
-                                  << "Таблица 72";
-        QTest::newRow("Table 74") << Table::T74 << Request::None << "Form3"
-                                  << "Таблица 74";
-        QTest::newRow("Table 75") << Table::T75 << Request::None << "Form3"
-                                  << "Таблица 75";
-        QTest::newRow("help") << Table::None << Request::HelpKey << "FormText"
-                              << "Помощь";
+        QTest::newRow("Form1") << Table::None << Request::None << "Form1" << texts::mainTitle;
+        QTest::newRow("Table 72") << Table::T72 << Request::None << "Form2" << texts::table72Title;
+        QTest::newRow("Table 74") << Table::T74 << Request::None << "Form3" << texts::table74Title;
+        QTest::newRow("Table 75") << Table::T75 << Request::None << "Form3" << texts::table75Title;
+        QTest::newRow("help") << Table::None << Request::HelpKey << "FormText" << texts::helpTitle;
         QTest::newRow("about") << Table::None << Request::AboutMenu << "frmAbout"
-                               << "О программе";
+                               << texts::aboutTitle;
     }
 
     // Opens the window of the current row of addShownWindows, as a user would.
@@ -252,17 +248,9 @@ private:
     }
 
 private Q_SLOTS:
-    // Whatever a failed test left open does not leak into the next.
-    void cleanup()
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            windows << window;
-        for (const QPointer<QWidget> &window : windows) {
-            if (window && !window->parentWidget())
-                delete window.data();
-        }
-    }
+    void init() { beginGuiTest(); }
+    // A test that leaves a window open fails, and the window goes before the next test.
+    void cleanup() { endGuiTest(); }
 
     void startShowsTheMainWindowAlone()
     {
@@ -270,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
         shell.start();
         QVERIFY(activate(mainWindow()));
-        QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Ворнел v.1.0."));
+        QCOMPARE(mainWindow()->windowTitle(), texts::mainTitle);
         QVERIFY(!calculatorWindow() && !helpWindow() && !aboutBox());
         QVERIFY(!mainWindow()->windowIcon().isNull());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
@@ -388,9 +376,7 @@ private Q_SLOTS:
 
         QCOMPARE(helpPresses.presses, 1);
         QCOMPARE(calculatorPresses.presses, 0);
-        verifyOneProgramBox(closer, table72,
-                            QStringLiteral("Значение гибкости находится в пределах от 10 до 220"),
-                            QStringLiteral("Ошибка ввода данных!"));
+        verifyOneProgramBox(closer, table72, texts::lambdaMessage, texts::inputErrorCaption);
         QVERIFY(help && help->isVisible());
     }
 

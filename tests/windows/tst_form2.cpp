@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The Table 72 calculator as a user drives it: typed inputs, "Расчет" or Enter, the warning, the
-// focus and selection afterwards, the clipboard, New, and the window's frame and menus.
+// What only the Table 72 calculator does: its units list, its calculations and warnings, its lookup
+// fi, and the click into its result field. What it shares with the Tables 74/75 calculator is
+// tested over both in tst_calculators.
+#include "expectedtexts.h"
 #include "platform/clipboard.h"
 #include "platform/formbuilder.h"
 #include "windows/form2.h"
@@ -19,18 +21,7 @@
 
 using namespace vornel;
 using namespace vornel::test;
-
-namespace {
-const QString caption = QStringLiteral("Ошибка ввода данных!");
-const QString lambdaMessage = QStringLiteral("Значение гибкости находится в пределах от 10 до 220");
-const QString ryMpaMessage =
-    QStringLiteral("Значение расчетного сопротивления стали находится в пределах от 200 до 640");
-const QString ryKgfMessage =
-    QStringLiteral("Значение расчетного сопротивления стали находится в пределах от 2050 до 6550");
-const QString unitsMessage = QStringLiteral("Некорректно введены единицы измерения");
-const QString mpa = QStringLiteral("МПа");
-const QString kgf = QStringLiteral("кгс/см2");
-} // namespace
+using namespace vornel::test::texts;
 
 class Form2Test : public QObject
 {
@@ -64,6 +55,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        beginGuiTest();
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         window = new Form2;
         QVERIFY(showActive(window));
@@ -79,21 +71,12 @@ private Q_SLOTS:
     {
         delete window;
         QLocale::setDefault(QLocale::c());
+        endGuiTest();
     }
 
-    void opensEmptyWithFocusInLambda()
+    void opensWithItsTitleUnitsAndLetters()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Таблица 72"));
-        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(window->centralWidget()->size(), platform::twipsToSize(5310, 2940, window));
-        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(QApplication::focusWidget(), text1);
-        for (QLineEdit *field : {text1, text2, text3}) {
-            QVERIFY(field->text().isEmpty());
-            QVERIFY(!field->validator());
-            QVERIFY(field->inputMask().isEmpty());
-        }
+        QCOMPARE(window->windowTitle(), table72Title);
         QCOMPARE(combo1->currentText(), mpa);
         QCOMPARE(combo1->count(), 2);
         QCOMPARE(combo1->itemText(1), kgf);
@@ -101,23 +84,6 @@ private Q_SLOTS:
                  QStringLiteral("λ"));
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
                  QStringLiteral("φ"));
-    }
-
-    void opensCentredOnItsScreen() { verifyCentredOnScreen(window); }
-
-    void labelsAndResultShowTheirWholeText()
-    {
-        QVERIFY(labelsFitTheirText(window));
-        QVERIFY(showsWholeText(text3, QStringLiteral("0,978")));
-    }
-
-    void tabOrderSkipsTheResult()
-    {
-        QWidget *expected[] = {text2, combo1, command1, text1};
-        for (QWidget *next : expected) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
     }
 
     void calculates_data()
@@ -318,37 +284,6 @@ private Q_SLOTS:
                       field, fieldBefore);
     }
 
-    void enterCalculatesFromEveryField_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("key");
-        for (const char *field : {"Text1", "Text2", "Text3", "Combo1", "Command1"}) {
-            QTest::newRow(qPrintable(QStringLiteral("Return in %1").arg(field)))
-                << field << int(Qt::Key_Return);
-            QTest::newRow(qPrintable(QStringLiteral("keypad Enter in %1").arg(field)))
-                << field << int(Qt::Key_Enter);
-        }
-    }
-
-    void enterCalculatesFromEveryField()
-    {
-        QFETCH(QString, field);
-        QFETCH(int, key);
-
-        BoxRecorder recorder;
-        enter(QStringLiteral("15"), QStringLiteral("200"), 0);
-        QWidget *target = window->findChild<QWidget *>(field);
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key(key));
-        settle();
-
-        QVERIFY(recorder.boxes.isEmpty());
-        QCOMPARE(text3->text(), QStringLiteral("0,978"));
-        QCOMPARE(clipboardText(), QStringLiteral("0,978"));
-        QCOMPARE(QApplication::focusWidget(), target);
-        QCOMPARE(combo1->count(), 2);
-    }
-
     // Typed units reach the check as typed: no completion to "МПа", no new list item on Enter.
     void typedUnitsAreTakenAsTyped()
     {
@@ -371,99 +306,29 @@ private Q_SLOTS:
         QCOMPARE(selectedText(combo1), QStringLiteral("мпа"));
     }
 
-    void failureEmptiesAnEarlierResult()
+    // New also puts the units back to "МПа", the list's first item, over whatever was typed.
+    void newResetsTheUnits()
     {
-        BoxRecorder recorder;
-        enter(QStringLiteral("15"), QStringLiteral("200"), 0);
-        clickCalculate();
-        QCOMPARE(clipboardText(), QStringLiteral("0,978"));
-        text2->setText(QStringLiteral("700"));
-        clickCalculate();
-        QCOMPARE(recorder.boxes.size(), 1);
-        QCOMPARE(text3->text(), QString());
-        QCOMPARE(clipboardText(), QString());
-    }
-
-    void newEmptiesTheFieldsAndKeepsTheClipboard()
-    {
-        text1->setText(QStringLiteral("15"));
-        text2->setText(QStringLiteral("200"));
-        text3->setText(QStringLiteral("0,978"));
-        combo1->setEditText(QStringLiteral("мпа")); // typed over the first item
-        platform::setClipboardText(QStringLiteral("0,978"));
+        combo1->setCurrentIndex(1);
+        combo1->setEditText(QStringLiteral("мпа")); // typed over the second item
         text2->setFocus();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         settle();
 
-        QVERIFY(text1->text().isEmpty());
-        QVERIFY(text2->text().isEmpty());
-        QVERIFY(text3->text().isEmpty());
         QCOMPARE(combo1->currentIndex(), 0);
         QCOMPARE(combo1->currentText(), mpa);
         QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(clipboardText(), QStringLiteral("0,978"));
     }
 
-    void clickSelectsTheWholeField_data()
+    // The result field selects its whole text on a click, as the inputs do.
+    void clickSelectsTheWholeResult()
     {
-        QTest::addColumn<QString>("field");
-        QTest::newRow("Text1") << "Text1";
-        QTest::newRow("Text2") << "Text2";
-        QTest::newRow("Text3") << "Text3";
-    }
-
-    void clickSelectsTheWholeField()
-    {
-        QFETCH(QString, field);
-        auto *edit = window->findChild<QLineEdit *>(field);
-        edit->setText(QStringLiteral("1234"));
-        text1->setFocus();
-        edit->deselect();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
-        settle();
+        QLineEdit *edit = text3;
+        clickIntoTheMiddle(edit, QStringLiteral("1234"), text1);
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->selectedText(), QStringLiteral("1234"));
         QCOMPARE(edit->cursorPosition(), 0);
-    }
-
-    // The real box: warning icon, the one OK button, owned by the window and modal to it alone,
-    // and the focus and selection still land on the field afterwards.
-    void realMessageBox()
-    {
-        BoxCloser closer;
-        text1->setText(QStringLiteral("300"));
-        text2->setText(QStringLiteral("200"));
-        clickCalculate();
-        // A desktop's window manager gives the window its activation back when the box is gone;
-        // the offscreen platform leaves that to us.
-        QCOMPARE(window->focusWidget(), text1);
-        QVERIFY(showActive(window));
-        QCOMPARE(QApplication::focusWidget(), text1);
-
-        verifyOneProgramBox(closer, window, lambdaMessage, caption);
-        QTRY_COMPARE(text1->selectedText(), QStringLiteral("300"));
-        QCOMPARE(text1->cursorPosition(), 0);
-    }
-
-    void menusAskForHelpAndAbout()
-    {
-        QSignalSpy help(window.data(), &Form2::helpRequested);
-        QSignalSpy about(window.data(), &Form2::aboutRequested);
-        window->findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        QCOMPARE(help.size(), 1);
-        QCOMPARE(about.size(), 1);
-    }
-
-    void exitClosesAndUnloads()
-    {
-        QSignalSpy unloaded(window.data(), &Form2::unloaded);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(unloaded.size(), 1);
-        QVERIFY(window.isNull());
     }
 };
 

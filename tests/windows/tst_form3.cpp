@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The Tables 74/75 calculator as a user drives it, in both of its looks: typed inputs, "Расчет"
-// or Enter, the note box or the warning, the focus and selection afterwards, the clipboard, New.
+// What only the Tables 74/75 calculator does: its two looks, its calculations with the note box
+// and its warnings, its lookup fi, the table kept over New, and the click into its result field.
+// What it shares with the Table 72 calculator is tested over both in tst_calculators.
+#include "expectedtexts.h"
 #include "platform/clipboard.h"
 #include "platform/formbuilder.h"
 #include "windows/form3.h"
@@ -17,18 +19,7 @@
 
 using namespace vornel;
 using namespace vornel::test;
-
-namespace {
-const QString caption = QStringLiteral("Ошибка ввода данных!");
-const QString lambdaBarMessage =
-    QStringLiteral("Значение условной гибкости находится в пределах от 0.5 до 14");
-const QString mefMessage = QStringLiteral(
-    "Значение приведенного относительного эксцентриситета находится в пределах от 0.1 до 20");
-const QString noteCaption = QStringLiteral("Примечание к таблице");
-const QString noteText =
-    QStringLiteral("Полученное значение коэффициента следует принимать не более величины "
-                   "коэффициента продольного изгиба (см. таблицу 72)");
-} // namespace
+using namespace vornel::test::texts;
 
 class Form3Test : public QObject
 {
@@ -58,6 +49,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        beginGuiTest();
         window = new Form3;
         QVERIFY(showActive(window));
         text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
@@ -74,27 +66,17 @@ private Q_SLOTS:
     {
         delete window;
         QLocale::setDefault(QLocale::c());
+        endGuiTest();
     }
 
     void opensBlankForTheMainWindowToChooseTheTable()
     {
         QCOMPARE(window->windowTitle(), QString());
-        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(window->centralWidget()->size(), platform::twipsToSize(5310, 2940, window));
-        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(QApplication::focusWidget(), text1);
         QVERIFY(!label5->isVisible());
         QVERIFY(!label9->isVisible());
         QVERIFY(!text4->isVisible());
         QVERIFY(text4->text().isEmpty());
-        for (QLineEdit *field : {text1, text2, text3}) {
-            QVERIFY(field->text().isEmpty());
-            QVERIFY(!field->validator());
-        }
     }
-
-    void opensCentredOnItsScreen() { verifyCentredOnScreen(window); }
 
     void subscriptsStandBelowRightOfTheirLetters()
     {
@@ -111,23 +93,6 @@ private Q_SLOTS:
             QVERIFY(place(subscript).top() > place(letter).top());
             const auto *label = window->findChild<QLabel *>(QString::fromLatin1(subscript));
             QCOMPARE(label->size(), label->sizeHint());
-        }
-    }
-
-    void labelsAndResultShowTheirWholeText()
-    {
-        openFor(74);
-        QVERIFY(labelsFitTheirText(window));
-        QVERIFY(showsWholeText(text3, QStringLiteral("0.922")));
-    }
-
-    void tabOrderSkipsTheResult()
-    {
-        openFor(74);
-        QWidget *expected[] = {text2, command1, text1};
-        for (QWidget *next : expected) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
         }
     }
 
@@ -349,58 +314,19 @@ private Q_SLOTS:
                       field, fieldBefore);
     }
 
-    void enterCalculatesFromEveryField_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("key");
-        for (const char *field : {"Text1", "Text2", "Text3", "Command1"}) {
-            QTest::newRow(qPrintable(QStringLiteral("Return in %1").arg(field)))
-                << field << int(Qt::Key_Return);
-            QTest::newRow(qPrintable(QStringLiteral("keypad Enter in %1").arg(field)))
-                << field << int(Qt::Key_Enter);
-        }
-    }
-
-    void enterCalculatesFromEveryField()
-    {
-        QFETCH(QString, field);
-        QFETCH(int, key);
-
-        openFor(75);
-        BoxRecorder recorder;
-        text1->setText(QStringLiteral("0.5"));
-        text2->setText(QStringLiteral("0.25"));
-        QWidget *target = window->findChild<QWidget *>(field);
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key(key));
-        settle();
-
-        QCOMPARE(recorder.boxes.size(), 1);
-        QCOMPARE(recorder.boxes.first().caption, noteCaption);
-        QCOMPARE(text3->text(), QStringLiteral("0.8"));
-        QCOMPARE(clipboardText(), QStringLiteral("0.8"));
-        QCOMPARE(QApplication::focusWidget(), target);
-    }
-
-    void newKeepsTheTableAndTheClipboard()
+    // New keeps what the main window set: the caption, the subscript and the table.
+    void newKeepsTheTable()
     {
         openFor(75);
         text1->setText(QStringLiteral("0.5"));
         text2->setText(QStringLiteral("0.25"));
-        text3->setText(QStringLiteral("0.8"));
-        platform::setClipboardText(QStringLiteral("0.8"));
         text2->setFocus();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         settle();
 
-        QVERIFY(text1->text().isEmpty());
-        QVERIFY(text2->text().isEmpty());
-        QVERIFY(text3->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(clipboardText(), QStringLiteral("0.8"));
         QCOMPARE(text4->text(), QStringLiteral("2"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Таблица 75"));
+        QCOMPARE(window->windowTitle(), table75Title);
         QVERIFY(label9->isVisible());
         QVERIFY(!label5->isVisible());
 
@@ -412,29 +338,13 @@ private Q_SLOTS:
         QCOMPARE(text3->text(), QStringLiteral("0.8"));
     }
 
-    void click_data()
+    // A click into the result field only places the caret; the inputs select their whole text.
+    void clickIntoTheResultPlacesTheCaret()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("selectsAll");
-        QTest::newRow("Text1 selects all") << "Text1" << true;
-        QTest::newRow("Text2 selects all") << "Text2" << true;
-        QTest::newRow("Text3 places the caret") << "Text3" << false;
-    }
-
-    void click()
-    {
-        QFETCH(QString, field);
-        QFETCH(bool, selectsAll);
-        auto *edit = window->findChild<QLineEdit *>(field);
-        edit->setText(QStringLiteral("1234"));
-        text1->setFocus();
-        edit->deselect();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
-        settle();
+        QLineEdit *edit = text3;
+        clickIntoTheMiddle(edit, QStringLiteral("1234"), text1);
         QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(edit->selectedText(), selectsAll ? QStringLiteral("1234") : QString());
-        if (selectsAll)
-            QCOMPARE(edit->cursorPosition(), 0);
+        QCOMPARE(edit->selectedText(), QString());
     }
 
     // The real note box: owned by the window and modal to it alone, up while Text3 already shows
@@ -453,21 +363,6 @@ private Q_SLOTS:
         QCOMPARE(closer.boxes.first().recorded.resultShown, QStringLiteral("0.922"));
         QCOMPARE(closer.boxes.first().recorded.clipboard, QString());
         QCOMPARE(clipboardText(), QStringLiteral("0.922"));
-    }
-
-    void menusAndClose()
-    {
-        QSignalSpy help(window.data(), &Form3::helpRequested);
-        QSignalSpy about(window.data(), &Form3::aboutRequested);
-        QSignalSpy unloaded(window.data(), &Form3::unloaded);
-        window->findChild<QAction *>(QStringLiteral("mnuHelpText"))->trigger();
-        window->findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
-        QCOMPARE(help.size(), 1);
-        QCOMPARE(about.size(), 1);
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(unloaded.size(), 1);
-        QVERIFY(window.isNull());
     }
 };
 

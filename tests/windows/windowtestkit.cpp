@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windowtestkit.h"
 
+#include "expectedtexts.h"
 #include "platform/messagebox.h"
+#include "windows/form2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -42,7 +45,105 @@ QMessageBox *shownMessageBox()
     }
     return nullptr;
 }
+
+void closeWithOk(QMessageBox *box)
+{
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+void failUnexpectedBox(const QString &text, const QString &caption)
+{
+    QTest::qFail(
+        qPrintable(
+            QStringLiteral("a message box no test expects came up: «%1»: %2").arg(caption, text)),
+        __FILE__, __LINE__);
+}
+
+// Between beginGuiTest() and endGuiTest(): whether a test runs, and the poll that closes a real
+// box no closer expects. A box's exec() runs an event loop of its own; the poll runs in it.
+struct Guard
+{
+    bool running = false;
+    int closers = 0; // BoxClosers alive: the real box is theirs
+    std::unique_ptr<QTimer> poll;
+};
+
+Guard &guard()
+{
+    static Guard current;
+    return current;
+}
+
+// What stands in for the message box when no recorder does: the unexpected-box failure while a
+// test runs, the real box otherwise.
+platform::WarningBoxHandler defaultHandler()
+{
+    if (!guard().running || guard().closers > 0)
+        return {};
+    return [](QWidget *, const QString &text, const QString &caption) {
+        failUnexpectedBox(text, caption);
+    };
+}
+
+// Qt's own windows that outlive the widget they served by design: the tool tip's label.
+bool isQtsOwn(const QWidget *window)
+{
+    return window->inherits("QTipLabel");
+}
 } // namespace
+
+void beginGuiTest()
+{
+    Guard &current = guard();
+    current.running = true;
+    if (!current.poll) {
+        current.poll = std::make_unique<QTimer>();
+        current.poll->setInterval(0);
+        QObject::connect(current.poll.get(), &QTimer::timeout, current.poll.get(), [] {
+            if (guard().closers > 0)
+                return;
+            if (QMessageBox *box = shownMessageBox()) {
+                const QString text = box->text();
+                const QString caption = box->windowTitle();
+                closeWithOk(box);
+                failUnexpectedBox(text, caption);
+            }
+        });
+    }
+    current.poll->start();
+    platform::setWarningBoxHandler(defaultHandler());
+}
+
+void endGuiTest()
+{
+    Guard &current = guard();
+    if (current.poll)
+        current.poll->stop();
+    current.running = false;
+    platform::setWarningBoxHandler({});
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList leftBehind;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->parentWidget() || isQtsOwn(window))
+            continue;
+        leftBehind << QStringLiteral("%1 «%2»%3")
+                          .arg(QString::fromLatin1(window->metaObject()->className()),
+                               window->windowTitle(),
+                               window->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        windows << window;
+    }
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!leftBehind.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("the test left these windows behind: ") +
+                         leftBehind.join(QStringLiteral(", "))));
+}
 
 BoxRecorder::BoxRecorder()
 {
@@ -54,20 +155,26 @@ BoxRecorder::BoxRecorder()
 
 BoxRecorder::~BoxRecorder()
 {
-    platform::setWarningBoxHandler({});
+    platform::setWarningBoxHandler(defaultHandler());
 }
 
 BoxCloser::BoxCloser(WhileUp whileUp)
     : m_whileUp(std::move(whileUp))
     , m_poll(std::make_unique<QTimer>())
 {
+    ++guard().closers;
+    platform::setWarningBoxHandler({});
     // A box's exec() runs an event loop of its own; the poll runs in it.
     m_poll->setInterval(0);
     QObject::connect(m_poll.get(), &QTimer::timeout, m_poll.get(), [this] { closeShownBox(); });
     m_poll->start();
 }
 
-BoxCloser::~BoxCloser() = default;
+BoxCloser::~BoxCloser()
+{
+    --guard().closers;
+    platform::setWarningBoxHandler(defaultHandler());
+}
 
 void BoxCloser::closeShownBox()
 {
@@ -80,10 +187,7 @@ void BoxCloser::closeShownBox()
                   int(box->buttons().size()), box->windowModality()});
     if (m_whileUp)
         m_whileUp(box);
-    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->reject();
+    closeWithOk(box);
     m_poll->start();
 }
 
@@ -107,7 +211,7 @@ void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &
     const RecordedBox &box = recorder.boxes.first();
     QCOMPARE(box.owner, window);
     QCOMPARE(box.text, text);
-    QCOMPARE(box.caption, QStringLiteral("Ошибка ввода данных!"));
+    QCOMPARE(box.caption, texts::inputErrorCaption);
     QCOMPARE(box.resultShown, QString());
     QCOMPARE(box.clipboard, QString());
 
@@ -118,6 +222,16 @@ void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &
     QCOMPARE(fieldText(window->findChild<QLineEdit *>(QStringLiteral("Text3"))), QString());
     QCOMPARE(clipboardText(), QString());
     QVERIFY(window->isVisible());
+}
+
+CalculatorWindow *newForm2()
+{
+    return new Form2;
+}
+
+Form3 *newForm3Unset()
+{
+    return new Form3;
 }
 
 bool showActive(QWidget *window)
@@ -203,6 +317,15 @@ bool labelsFitTheirText(QWidget *window)
     return true;
 }
 
+void clickIntoTheMiddle(QLineEdit *field, const QString &text, QWidget *focusedBefore)
+{
+    field->setText(text);
+    focusedBefore->setFocus();
+    field->deselect();
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
+    settle();
+}
+
 void typeText(QWidget *field, const QString &text)
 {
     for (const QChar letter : text)
@@ -211,8 +334,8 @@ void typeText(QWidget *field, const QString &text)
 
 QString withNumberHint(const QString &message, const QString &example, const QString &separator)
 {
-    return message + QStringLiteral("\nВведите число, например ") + example +
-        QStringLiteral("; десятичный разделитель — «") + separator + QStringLiteral("»");
+    return message + texts::numberHintBefore + example + texts::numberHintBetween + separator +
+        texts::numberHintAfter;
 }
 
 } // namespace vornel::test

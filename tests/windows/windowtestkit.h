@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the calculator tests share: a recorder in place of the message box and a closer for the
-// real one, both noting what the window showed while the box was up; the check of a refused
-// calculation; short ways to read a field's selection and the clipboard.
+// What the GUI tests share: the guard every suite starts in init() and ends in cleanup(); a
+// recorder in place of the message box and a closer for the real one, both noting what the window
+// showed while the box was up; the check of a refused calculation; short ways to read a field's
+// selection and the clipboard.
+
+#include "windows/form3.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -17,6 +20,14 @@ class QWidget;
 
 namespace vornel::test {
 
+// Every GUI suite calls beginGuiTest() first in init() and endGuiTest() last in cleanup().
+// Between them a message box that no BoxRecorder or BoxCloser expects is closed the moment it
+// comes up and fails the test with its caption and text, where it would otherwise wait for a click
+// until the suite's timeout. endGuiTest() fails the test for each top-level window the test left
+// behind, and deletes it, so that the next test starts with none.
+void beginGuiTest();
+void endGuiTest();
+
 struct RecordedBox
 {
     QWidget *owner;
@@ -26,7 +37,7 @@ struct RecordedBox
     QString clipboard; // the clipboard while the box was up
 };
 
-// Replaces the message box for its lifetime; the real box is back once it is destroyed.
+// Replaces the message box for its lifetime; what stood before it is back once it is destroyed.
 class BoxRecorder
 {
 public:
@@ -47,10 +58,10 @@ struct ShownBox
     Qt::WindowModality modality = Qt::NonModal;
 };
 
-// For its lifetime, closes every real message box with its OK button as soon as it is up, after
-// noting it and running `whileUp` on it. A test checks what was noted once the box's exec() has
-// returned: a failing check then ends the test at once, where one made while the box is up would
-// leave it open and the test waiting.
+// For its lifetime, the real message box is shown, and closed with its OK button as soon as it is
+// up, after noting it and running `whileUp` on it. A test checks what was noted once the box's
+// exec() has returned: a failing check then ends the test at once, where one made while the box is
+// up would leave it open and the test waiting.
 class BoxCloser
 {
 public:
@@ -82,6 +93,18 @@ void verifyOneProgramBox(const BoxCloser &closer, QWidget *owner, const QString 
 void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &text,
                    QWidget *field, const QString &fieldBefore);
 
+// The calculators, unshown; Form3 with its table set as the main window sets it. The caller owns
+// them.
+[[nodiscard]] CalculatorWindow *newForm2();
+[[nodiscard]] Form3 *newForm3Unset();
+template<TableSelector table>
+[[nodiscard]] CalculatorWindow *newForm3()
+{
+    Form3 *form = newForm3Unset();
+    form->setTable(table);
+    return form;
+}
+
 // Shows `window` and waits until it is active, so that focus changes take effect offscreen.
 [[nodiscard]] bool showActive(QWidget *window);
 
@@ -107,6 +130,10 @@ void verifyCentredOnScreen(const QWidget *window);
 
 // Whether every label inside `window` is wide enough for its text.
 [[nodiscard]] bool labelsFitTheirText(QWidget *window);
+
+// Gives `field` the text `text`, unselected, with the focus in `focusedBefore`, then clicks into
+// the middle of `field` and lets the work the click queued run.
+void clickIntoTheMiddle(QLineEdit *field, const QString &text, QWidget *focusedBefore);
 
 // Types `text` into `field` key by key; unlike QTest::keyClicks it takes any letters.
 void typeText(QWidget *field, const QString &text);

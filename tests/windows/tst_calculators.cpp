@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: MIT
+// What both calculators do alike, run over each of them (Form3 in both of its looks): how they
+// open, the tab order, Enter from every field, New, the click selection, the focus and the
+// clipboard after a refusal, and the menus. What only one of them does is in its own suite.
+#include "expectedtexts.h"
+#include "platform/clipboard.h"
+#include "platform/formbuilder.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
+#include "windowtestkit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vornel;
+using namespace vornel::test;
+
+namespace {
+
+// One calculator as the tests drive it.
+struct Calculator
+{
+    const char *name;
+    CalculatorWindow *(*create)(); // unshown, with its table given as the main window does
+    QStringList tabOrder; // from Text1 on
+    QStringList enterFields; // every control Enter runs the calculation from
+    // A calculation that runs, in the suite's Russian locale, and what it shows.
+    QString first, second, shown;
+    bool showsNote; // the note box follows every result
+    QString outOfRangeFirst, firstMessage; // a refused first input and its warning
+    QString outOfRangeSecond, secondMessage; // a refused second input and its warning
+};
+
+const Calculator calculators[] = {
+    {
+        .name = "Form2",
+        .create = newForm2,
+        .tabOrder = {"Text2", "Combo1", "Command1", "Text1"},
+        .enterFields = {"Text1", "Text2", "Text3", "Combo1", "Command1"},
+        .first = "15",
+        .second = "200",
+        .shown = "0,978",
+        .showsNote = false,
+        .outOfRangeFirst = "300",
+        .firstMessage = texts::lambdaMessage,
+        .outOfRangeSecond = "700",
+        .secondMessage = texts::ryMpaMessage,
+    },
+    {
+        .name = "Form3, table 74",
+        .create = newForm3<TableSelector::Table74>,
+        .tabOrder = {"Text2", "Command1", "Text1"},
+        .enterFields = {"Text1", "Text2", "Text3", "Command1"},
+        .first = "0,5",
+        .second = "0,25",
+        .shown = "0,922",
+        .showsNote = true,
+        .outOfRangeFirst = "15",
+        .firstMessage = texts::lambdaBarMessage,
+        .outOfRangeSecond = "21",
+        .secondMessage = texts::mefMessage,
+    },
+    {
+        .name = "Form3, table 75",
+        .create = newForm3<TableSelector::Table75>,
+        .tabOrder = {"Text2", "Command1", "Text1"},
+        .enterFields = {"Text1", "Text2", "Text3", "Command1"},
+        .first = "0,5",
+        .second = "0,25",
+        .shown = "0,8",
+        .showsNote = true,
+        .outOfRangeFirst = "15",
+        .firstMessage = texts::lambdaBarMessage,
+        .outOfRangeSecond = "21",
+        .secondMessage = texts::mefMessage,
+    },
+};
+
+const Calculator &calculatorNamed(const QString &name)
+{
+    for (const Calculator &calculator : calculators)
+        if (name == QLatin1String(calculator.name))
+            return calculator;
+    qFatal("no calculator %s", qPrintable(name));
+}
+
+} // namespace
+
+class CalculatorsTest : public QObject
+{
+    Q_OBJECT
+private:
+    QPointer<CalculatorWindow> window;
+    const Calculator *calculator = nullptr;
+    QLineEdit *text1 = nullptr;
+    QLineEdit *text2 = nullptr;
+    QLineEdit *text3 = nullptr;
+    QPushButton *command1 = nullptr;
+
+    // A row for each calculator, its name first in the row's name; `more` adds the rest of it.
+    template<class More>
+    static void addCalculatorRows(const char *what, More more)
+    {
+        for (const Calculator &each : calculators)
+            more(QTest::addRow("%s%s%s", each.name, *what ? ": " : "", what)
+                 << QString::fromLatin1(each.name));
+    }
+
+    static void addCalculators()
+    {
+        QTest::addColumn<QString>("calculator");
+        addCalculatorRows("", [](QTestData &) {});
+    }
+
+    QWidget *control(const QString &name) const { return window->findChild<QWidget *>(name); }
+
+    // Shows the row's calculator, active, and finds its controls.
+    bool open()
+    {
+        QFETCH(QString, calculator);
+        this->calculator = &calculatorNamed(calculator);
+        window = this->calculator->create();
+        if (!showActive(window))
+            return false;
+        text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        text2 = window->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        text3 = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        command1 = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        return text1 && text2 && text3 && command1;
+    }
+
+    void clickCalculate()
+    {
+        QTest::mouseClick(command1, Qt::LeftButton);
+        settle();
+    }
+
+    // The note box a result brings, when the calculator shows one.
+    qsizetype notes() const { return calculator->showsNote ? 1 : 0; }
+
+private Q_SLOTS:
+    void init()
+    {
+        beginGuiTest();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        QLocale::setDefault(QLocale::c());
+        endGuiTest();
+    }
+
+    void opensEmptyWithFocusInText1_data() { addCalculators(); }
+    void opensEmptyWithFocusInText1()
+    {
+        QVERIFY(open());
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(window->centralWidget()->size(), platform::twipsToSize(5310, 2940, window));
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(QApplication::focusWidget(), text1);
+        for (QLineEdit *field : {text1, text2, text3}) {
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(!field->validator());
+            QVERIFY(field->inputMask().isEmpty());
+        }
+    }
+
+    void opensCentredOnItsScreen_data() { addCalculators(); }
+    void opensCentredOnItsScreen()
+    {
+        QVERIFY(open());
+        verifyCentredOnScreen(window);
+    }
+
+    void labelsAndResultShowTheirWholeText_data() { addCalculators(); }
+    void labelsAndResultShowTheirWholeText()
+    {
+        QVERIFY(open());
+        QVERIFY(labelsFitTheirText(window));
+        QVERIFY(showsWholeText(text3, calculator->shown));
+    }
+
+    void tabOrderSkipsTheResult_data() { addCalculators(); }
+    void tabOrderSkipsTheResult()
+    {
+        QVERIFY(open());
+        for (const QString &next : calculator->tabOrder) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control(next));
+        }
+    }
+
+    void enterCalculatesFromEveryField_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        for (const Calculator &each : calculators)
+            for (const QString &field : each.enterFields) {
+                QTest::addRow("%s: Return in %s", each.name, qPrintable(field))
+                    << QString::fromLatin1(each.name) << field << int(Qt::Key_Return);
+                QTest::addRow("%s: keypad Enter in %s", each.name, qPrintable(field))
+                    << QString::fromLatin1(each.name) << field << int(Qt::Key_Enter);
+            }
+    }
+
+    void enterCalculatesFromEveryField()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QVERIFY(open());
+
+        BoxRecorder recorder;
+        text1->setText(calculator->first);
+        text2->setText(calculator->second);
+        QWidget *target = control(field);
+        QVERIFY(target);
+        QList<int> listSizes;
+        for (const QComboBox *list : window->findChildren<QComboBox *>())
+            listSizes << list->count();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        settle();
+
+        QCOMPARE(recorder.boxes.size(), notes());
+        if (calculator->showsNote)
+            QCOMPARE(recorder.boxes.first().caption, texts::noteCaption);
+        QCOMPARE(text3->text(), calculator->shown);
+        QCOMPARE(clipboardText(), calculator->shown);
+        QCOMPARE(QApplication::focusWidget(), target);
+        // Enter in a list adds no item to it.
+        QList<int> listSizesAfter;
+        for (const QComboBox *list : window->findChildren<QComboBox *>())
+            listSizesAfter << list->count();
+        QCOMPARE(listSizesAfter, listSizes);
+    }
+
+    void newEmptiesTheFieldsAndKeepsTheClipboard_data() { addCalculators(); }
+    void newEmptiesTheFieldsAndKeepsTheClipboard()
+    {
+        QVERIFY(open());
+        text1->setText(calculator->first);
+        text2->setText(calculator->second);
+        text3->setText(calculator->shown);
+        platform::setClipboardText(calculator->shown);
+        text2->setFocus();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        settle();
+
+        QVERIFY(text1->text().isEmpty());
+        QVERIFY(text2->text().isEmpty());
+        QVERIFY(text3->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QCOMPARE(clipboardText(), calculator->shown);
+    }
+
+    // A click into an input field that holds text selects all of it, caret at the start, so that
+    // typing replaces it.
+    void clickSelectsTheWholeInput_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("field");
+        for (const char *field : {"Text1", "Text2"})
+            addCalculatorRows(field, [field](QTestData &row) { row << field; });
+    }
+
+    void clickSelectsTheWholeInput()
+    {
+        QFETCH(QString, field);
+        QVERIFY(open());
+        auto *edit = window->findChild<QLineEdit *>(field);
+        clickIntoTheMiddle(edit, QStringLiteral("1234"), text1);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->selectedText(), QStringLiteral("1234"));
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    // The real box: warning icon, the one OK button, owned by the window and modal to it alone,
+    // and the focus and selection still land on the field afterwards.
+    void refusalThroughTheRealBoxSelectsTheField_data() { addCalculators(); }
+    void refusalThroughTheRealBoxSelectsTheField()
+    {
+        QVERIFY(open());
+        BoxCloser closer;
+        text1->setText(calculator->outOfRangeFirst);
+        text2->setText(calculator->second);
+        clickCalculate();
+        // A desktop's window manager gives the window its activation back when the box is gone;
+        // the offscreen platform leaves that to us.
+        QCOMPARE(window->focusWidget(), text1);
+        QVERIFY(showActive(window));
+        QCOMPARE(QApplication::focusWidget(), text1);
+
+        verifyOneProgramBox(closer, window, calculator->firstMessage, texts::inputErrorCaption);
+        QTRY_COMPARE(text1->selectedText(), calculator->outOfRangeFirst);
+        QCOMPARE(text1->cursorPosition(), 0);
+    }
+
+    // After a refusal the result field and the clipboard are empty, whatever an earlier
+    // calculation left in them.
+    void refusalEmptiesAnEarlierResult_data() { addCalculators(); }
+    void refusalEmptiesAnEarlierResult()
+    {
+        QVERIFY(open());
+        BoxRecorder recorder;
+        text1->setText(calculator->first);
+        text2->setText(calculator->second);
+        clickCalculate();
+        QCOMPARE(clipboardText(), calculator->shown);
+        text2->setText(calculator->outOfRangeSecond);
+        clickCalculate();
+        QCOMPARE(recorder.boxes.size(), notes() + 1);
+        QCOMPARE(recorder.boxes.last().text, calculator->secondMessage);
+        QCOMPARE(text3->text(), QString());
+        QCOMPARE(clipboardText(), QString());
+    }
+
+    void menusAskForHelpAndAbout_data() { addCalculators(); }
+    void menusAskForHelpAndAbout()
+    {
+        QVERIFY(open());
+        QSignalSpy help(window.data(), &CalculatorWindow::helpRequested);
+        QSignalSpy about(window.data(), &CalculatorWindow::aboutRequested);
+        window->findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
+        QCOMPARE(about.size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(help.size(), 1);
+        window->findChild<QAction *>(QStringLiteral("mnuHelpText"))->trigger();
+        QCOMPARE(help.size(), 2);
+        QCOMPARE(about.size(), 1);
+    }
+
+    // However the calculator closes, it announces it once and is destroyed.
+    void closingUnloads_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<bool>("byExit");
+        addCalculatorRows("Ctrl+Q", [](QTestData &row) { row << true; });
+        addCalculatorRows("the close box", [](QTestData &row) { row << false; });
+    }
+
+    void closingUnloads()
+    {
+        QFETCH(bool, byExit);
+        QVERIFY(open());
+        QSignalSpy unloaded(window.data(), &CalculatorWindow::unloaded);
+        if (byExit)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        else
+            window->close();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(unloaded.size(), 1);
+        QVERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(CalculatorsTest)
+#include "tst_calculators.moc"
