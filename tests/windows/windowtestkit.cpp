@@ -57,7 +57,7 @@ void closeWithOk(QMessageBox *box)
 void failUnexpectedBox(const QString &text, const QString &caption)
 {
     QTest::qFail(
-        qPrintable(
+        qUtf8Printable(
             QStringLiteral("a message box no test expects came up: «%1»: %2").arg(caption, text)),
         __FILE__, __LINE__);
 }
@@ -141,8 +141,8 @@ void endGuiTest()
         delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!leftBehind.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("the test left these windows behind: ") +
-                         leftBehind.join(QStringLiteral(", "))));
+        QFAIL(qUtf8Printable(QStringLiteral("the test left these windows behind: ") +
+                             leftBehind.join(QStringLiteral(", "))));
 }
 
 BoxRecorder::BoxRecorder()
