@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh folder and checks that a desktop would find the program: the
-# binary, the desktop entry (valid, and naming the binary and an icon that is installed) and the
-# metainfo. Run with -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=; the test runs it through
-# with-tools, which skips it when the validator is not installed.
+# binary, the desktop entry (valid, and naming the binary and an icon that is installed), the
+# metainfo, the manual page, and the README, copyright and changelog a package carries. Run with
+# -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=; the test runs it through with-tools, which
+# skips it when the validator is not installed.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -11,7 +12,9 @@ if(NOT result EQUAL 0)
 endif()
 
 set(entry ${PREFIX}/share/applications/vornel.desktop)
-foreach(path bin/vornel share/applications/vornel.desktop share/metainfo/vornel.metainfo.xml)
+foreach(path bin/vornel share/applications/vornel.desktop share/metainfo/vornel.metainfo.xml
+             share/man/man1/vornel.1.gz share/doc/vornel/README.md share/doc/vornel/copyright
+             share/doc/vornel/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()
