@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 namespace vornel::platform {
 
@@ -14,6 +15,14 @@ void clearClipboard()
 void setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
+}
+
+void setClipboardTextAndHtml(const QString &text, const QString &html)
+{
+    auto *data = new QMimeData; // the clipboard owns it
+    data->setText(text);
+    data->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace vornel::platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/numbers.h"
 
+#include "core/derivation.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
 
@@ -36,6 +37,11 @@ QString formatGeneralNumber(double value)
 QString formatShownCoefficient(double r)
 {
     return QString::fromStdString(shownCoefficient(r, decimalSeparator().toStdString()));
+}
+
+QString formatDerivationLine(const Derivation &derivation)
+{
+    return QString::fromStdString(derivationLine(derivation, decimalSeparator().toStdString()));
 }
 
 } // namespace vornel::platform

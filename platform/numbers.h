@@ -8,6 +8,10 @@
 #include <QString>
 #include <optional>
 
+namespace vornel {
+struct Derivation;
+}
+
 namespace vornel::platform {
 
 // The text read as a decimal number in the user's regional format. Blanks around the number are
@@ -25,5 +29,8 @@ namespace vornel::platform {
 
 // The shown text of a coefficient r (times 1000), rounded to three decimals: "0,978" for 977.5.
 [[nodiscard]] QString formatShownCoefficient(double r);
+
+// The one-line derivation of a result, numbers with the user's separator (core/derivation.h).
+[[nodiscard]] QString formatDerivationLine(const Derivation &derivation);
 
 } // namespace vornel::platform

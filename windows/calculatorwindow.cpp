@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
 
@@ -58,6 +60,7 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     connect(menus.fileNew, &QAction::triggered, this, [this] { newCommand(); });
     connect(menus.helpText, &QAction::triggered, this, &CalculatorWindow::helpRequested);
     connect(menus.helpAbout, &QAction::triggered, this, &CalculatorWindow::aboutRequested);
+    addReportMenu();
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -93,8 +96,53 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     m_text1->setFocus();
 }
 
+void CalculatorWindow::addReportMenu()
+{
+    QMenu *report = menuBar()->addMenu(QStringLiteral("Отчёт"));
+    report->setObjectName(QStringLiteral("mnuReport"));
+    m_copyDerivation = report->addAction(QStringLiteral("Копировать с выводом"));
+    m_copyDerivation->setObjectName(QStringLiteral("mnuReportCopy"));
+    m_copyDerivation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyDerivation->setEnabled(false);
+    connect(m_copyDerivation, &QAction::triggered, this, [this] { copyDerivation(); });
+    report->addSeparator()->setObjectName(QStringLiteral("determ3"));
+    QAction *journal = report->addAction(QStringLiteral("Журнал расчётов"));
+    journal->setObjectName(QStringLiteral("mnuReportJournal"));
+    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(journal, &QAction::triggered, this, &CalculatorWindow::journalRequested);
+}
+
+void CalculatorWindow::setDerivation(const std::optional<Derivation> &derivation)
+{
+    m_derivation = derivation;
+    m_copyDerivation->setEnabled(m_derivation.has_value());
+}
+
+void CalculatorWindow::copyDerivation()
+{
+    // The action is disabled without a derivation; a shortcut queued before that finds none.
+    if (m_derivation)
+        platform::setClipboardText(platform::formatDerivationLine(*m_derivation));
+}
+
+void CalculatorWindow::showResult(const std::optional<Derivation> &derivation,
+                                  const QString &otherwise)
+{
+    setDerivation(derivation);
+    m_text3->setText(derivation ? platform::formatShownCoefficient(derivation->result())
+                                : otherwise);
+}
+
+void CalculatorWindow::finishCalculation()
+{
+    platform::setClipboardText(m_text3->text());
+    if (m_derivation)
+        Q_EMIT calculated(*m_derivation);
+}
+
 void CalculatorWindow::newCommand()
 {
+    setDerivation(std::nullopt);
     m_text1->clear();
     m_text2->clear();
     m_text3->clear();
@@ -108,6 +156,7 @@ QWidget *CalculatorWindow::fieldControl(InputField field) const
 
 void CalculatorWindow::clearResult()
 {
+    setDerivation(std::nullopt);
     m_text3->clear();
     platform::clearClipboard();
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/form2.h"
 
+#include "core/derivation.h"
 #include "core/inputcheck.h"
-#include "core/tables.h"
-#include "platform/clipboard.h"
 #include "platform/deferred.h"
 #include "platform/numbers.h"
 
@@ -90,7 +89,7 @@ void Form2::calculate()
 
     // the window works with the shown text, not the value
     (void)fi(static_cast<int>(unitsOf(selected, unitsText)), lambda, resistance);
-    platform::setClipboardText(text3()->text());
+    finishCalculation();
 }
 
 std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
@@ -99,10 +98,11 @@ std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
     const std::optional<double> resistance = platform::parseLocaleNumber(Ry);
     if (!lambda || !resistance)
         return std::nullopt;
-    const std::optional<double> r = lookupPhi(k, *lambda, *resistance);
-    if (r)
-        text3()->setText(platform::formatShownCoefficient(*r));
-    return r;
+    const std::optional<Derivation> derivation = derivePhi(k, *lambda, *resistance);
+    if (!derivation)
+        return std::nullopt;
+    showResult(derivation);
+    return derivation->result();
 }
 
 void Form2::newCommand()

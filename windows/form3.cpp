@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/form3.h"
 
+#include "core/derivation.h"
 #include "core/inputcheck.h"
-#include "platform/clipboard.h"
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
@@ -86,25 +86,27 @@ void Form3::calculate()
 
     // the window works with the shown text, not the value
     (void)fi(selector, lambdaBar, eccentricity);
-    platform::setClipboardText(text3()->text());
+    finishCalculation();
 }
 
 std::optional<double> Form3::fi(const QString &k, const QString &l, const QString &mm)
 {
-    std::optional<double> result;
+    std::optional<Derivation> derivation;
     const std::optional<double> selector = platform::parseLocaleNumber(k);
     const std::optional<double> lambdaBar = platform::parseLocaleNumber(l);
     const std::optional<double> eccentricity = platform::parseLocaleNumber(mm);
     if (selector && lambdaBar && eccentricity)
-        result = lookupPhiE(*selector, *lambdaBar, *eccentricity);
-    text3()->setText(result ? platform::formatShownCoefficient(*result) : QStringLiteral("0"));
+        derivation = derivePhiE(*selector, *lambdaBar, *eccentricity);
+    showResult(derivation, QStringLiteral("0"));
 
     platform::showWarningBox(this,
                              QStringLiteral("Полученное значение коэффициента следует принимать "
                                             "не более величины коэффициента продольного изгиба "
                                             "(см. таблицу 72)"),
                              QStringLiteral("Примечание к таблице"));
-    return result;
+    if (!derivation)
+        return std::nullopt;
+    return derivation->result();
 }
 
 } // namespace vornel

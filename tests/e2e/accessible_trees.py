@@ -31,7 +31,9 @@ class Expected(typing.NamedTuple):
 MAIN_MENUS = [("menu item", "Файл"), ("menu item", "Выход"),
               ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
 CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("menu item", "Выход"),
-                    ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
+                    ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе"),
+                    ("menu item", "Отчёт"), ("menu item", "Копировать с выводом"),
+                    ("menu item", "Журнал расчётов")]
 
 FORM1 = Expected("frame", MAIN_MENUS + [
     ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
