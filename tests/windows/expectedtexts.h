@@ -50,4 +50,10 @@ inline const QString noteText =
 inline const QString mpa = QStringLiteral("МПа");
 inline const QString kgf = QStringLiteral("кгс/см2");
 
+// The report menu of both calculators, and the journal of the run.
+inline const QString reportMenu = QStringLiteral("Отчёт");
+inline const QString copyWithDerivation = QStringLiteral("Копировать с выводом");
+inline const QString journalItem = QStringLiteral("Журнал расчётов");
+inline const QString journalTitle = QStringLiteral("Журнал расчётов");
+
 } // namespace vornel::test::texts

@@ -4,6 +4,7 @@
 // is nothing to copy before a result, after New or after a refused input. The new menu comes after
 // the ones the windows always had, which keep their items. Each accepted calculation, and only
 // one, is announced with its derivation for the journal.
+#include "expectedtexts.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 #include "windowtestkit.h"
@@ -60,7 +61,7 @@ void pressCopyWithDerivation()
     settle();
 }
 
-QStringList texts(const QList<QAction *> &actions)
+QStringList itemTexts(const QList<QAction *> &actions)
 {
     QStringList list;
     for (const QAction *action : actions)
@@ -79,7 +80,12 @@ class DerivationCopyTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { beginGuiTest(); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        endGuiTest();
+    }
 
     void copiesTheDerivationLine_data()
     {
@@ -209,20 +215,20 @@ private Q_SLOTS:
         const auto window = openCalculator(table);
         QMenuBar *bar = window->menuBar();
         QCOMPARE(
-            texts(bar->actions()),
+            itemTexts(bar->actions()),
             (QStringList {QStringLiteral("Файл"), QStringLiteral("?"), QStringLiteral("Отчёт")}));
         const auto menu = [&window](const char *name) {
             return window->findChild<QMenu *>(QString::fromLatin1(name));
         };
         QCOMPARE(
-            texts(menu("mnuFile")->actions()),
+            itemTexts(menu("mnuFile")->actions()),
             (QStringList {QStringLiteral("Новый"), QStringLiteral("--"), QStringLiteral("Выход")}));
-        QCOMPARE(texts(menu("mnuHelp")->actions()),
+        QCOMPARE(itemTexts(menu("mnuHelp")->actions()),
                  (QStringList {QStringLiteral("Помощь"), QStringLiteral("--"),
                                QStringLiteral("О программе")}));
-        QCOMPARE(texts(menu("mnuReport")->actions()),
-                 (QStringList {QStringLiteral("Копировать с выводом"), QStringLiteral("--"),
-                               QStringLiteral("Журнал расчётов")}));
+        QCOMPARE(
+            itemTexts(menu("mnuReport")->actions()),
+            (QStringList {texts::copyWithDerivation, QStringLiteral("--"), texts::journalItem}));
         const auto shortcut = [&window](const char *name) {
             return window->findChild<QAction *>(QString::fromLatin1(name))->shortcut();
         };
