@@ -40,21 +40,18 @@ vornel_install_packages() {
         "${missing[@]}"
 }
 
-# True when LOCALE (for example ru_RU.UTF-8) is generated; `locale -a` spells it ru_RU.utf8.
-vornel_has_locale() {
-    local want
-    want=$(tr '[:upper:]' '[:lower:]' <<<"${1/UTF-8/utf8}")
-    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx -- "$want"
+# vornel_missing_locales LOCALE...: the LOCALEs (for example ru_RU.UTF-8) not generated, one a
+# line: the desktop tests' own check (tests/e2e/xsession.py).
+vornel_missing_locales() {
+    python3 "$VORNEL_ROOT/tests/e2e/xsession.py" --missing-locales "$@" | sed '/^$/d'
 }
 
 # vornel_ensure_locales LOCALE...: generates the UTF-8 locales that are missing. Qt needs them
 # to write Cyrillic window titles that other X clients can read, and the desktop tests run in
 # a Russian (decimal comma) and an English (decimal point) locale.
 vornel_ensure_locales() {
-    local loc missing=()
-    for loc in "$@"; do
-        vornel_has_locale "$loc" || missing+=("$loc")
-    done
+    local loc missing still
+    mapfile -t missing < <(vornel_missing_locales "$@")
     [[ ${#missing[@]} -eq 0 ]] && return 0
     echo "Generating locales: ${missing[*]}"
     if [[ -f /etc/locale.gen ]]; then
@@ -71,9 +68,11 @@ vornel_ensure_locales() {
         # Ubuntu keeps no list and takes the names.
         vornel_as_root locale-gen "${missing[@]}" >/dev/null
     fi
-    for loc in "${missing[@]}"; do
-        vornel_has_locale "$loc" || { echo "setup: could not generate the locale $loc" >&2; return 1; }
-    done
+    still=$(vornel_missing_locales "${missing[@]}")
+    if [[ -n $still ]]; then
+        echo "setup: could not generate the locales" $still >&2
+        return 1
+    fi
 }
 
 # vornel_build_dir PRESET: the build folder of a configure preset of CMakePresets.json.

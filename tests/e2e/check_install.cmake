@@ -2,7 +2,7 @@
 # Installs the build into a fresh folder and checks that a desktop would find the program: the
 # binary, the desktop entry (valid, and naming the binary and an icon that is installed), the
 # metainfo, the manual page, and the README, copyright and changelog a package carries. Run with
-# -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=; the test runs it through with-tools, which
+# -DBUILD_DIR= -DPREFIX= -DDESKTOP_FILE_VALIDATE=; the test runs it through with_tools.py, which
 # skips it when the validator is not installed.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}

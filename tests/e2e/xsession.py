@@ -30,9 +30,10 @@ class DesktopError(Exception):
     """The desktop did not reach the state a step waited for."""
 
 
-def _die_with_parent(death_signal=signal.SIGKILL):
-    # PR_SET_PDEATHSIG: the kernel sends SIGKILL (or DEATH_SIGNAL) to the child when the test
-    # process dies, however it dies, so no Xvfb, openbox or program outlives it.
+def die_with_parent(death_signal=signal.SIGKILL):
+    """Run in a child before its program starts (preexec_fn): PR_SET_PDEATHSIG, the kernel sends
+    SIGKILL (or DEATH_SIGNAL) to the child when this process dies, however it dies, so no Xvfb,
+    openbox or program outlives it."""
     ctypes.CDLL(None, use_errno=True).prctl(1, death_signal)
 
 
@@ -40,15 +41,19 @@ def missing_tools():
     return [tool for tool in TOOLS if shutil.which(tool) is None]
 
 
-def locale_available(name):
-    """True when `locale -a` lists NAME (ru_RU.UTF-8 is listed as ru_RU.utf8)."""
-    want = name.lower().replace("utf-8", "utf8")
+def missing_locales(names):
+    """The NAMES that `locale -a` does not list (it lists ru_RU.UTF-8 as ru_RU.utf8)."""
     listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
-    return want in (line.strip().lower() for line in listed.splitlines())
+    generated = {line.strip().lower() for line in listed.splitlines()}
+    return [name for name in names if name.lower().replace("utf-8", "utf8") not in generated]
+
+
+def locale_available(name):
+    return not missing_locales([name])
 
 
 # The exit status ctest counts as a skip for the desktop tests (SKIP_RETURN_CODE in
-# tests/e2e/CMakeLists.txt); tests/e2e/with-tools answers a missing validator the same way.
+# tests/e2e/CMakeLists.txt); tests/e2e/with_tools.py answers a missing validator through it.
 SKIP_EXIT = 77
 
 
@@ -188,7 +193,7 @@ class XSession:
 
     def _spawn_raw(self, argv, death_signal=signal.SIGKILL, **kwargs):
         kwargs.setdefault("stdin", subprocess.DEVNULL)
-        child = subprocess.Popen(argv, preexec_fn=lambda: _die_with_parent(death_signal),
+        child = subprocess.Popen(argv, preexec_fn=lambda: die_with_parent(death_signal),
                                  **kwargs)
         self._children.append(child)
         return child
@@ -314,3 +319,12 @@ class XSession:
 def _exit_on_signal(signum, _frame):
     # Turns a kill into a normal exit, so the `with` block closes the desktop.
     raise SystemExit(128 + signum)
+
+
+if __name__ == "__main__":
+    # xsession.py --missing-locales NAME...: prints the locales not generated, one a line (the
+    # scripts generate those)
+    import sys
+    if sys.argv[1:2] != ["--missing-locales"]:
+        sys.exit("usage: xsession.py --missing-locales NAME...")
+    print("\n".join(missing_locales(sys.argv[2:])))
