@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the posix thread model, which
-# std::thread and Qt need). Used to build Qt for Windows and, through Qt's qt-cmake, the program.
+# std::thread and Qt need). Used to build Qt for Windows and, chained from that Qt's toolchain file
+# (the preset windows of CMakePresets.json), the program.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

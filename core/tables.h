@@ -5,8 +5,8 @@
 //
 // Everything a calculator window shows comes from here: the window reads its fields as numbers
 // (platform layer), checks their ranges, and hands the numbers to lookupPhi or lookupPhiE, which
-// convert them as the original calculator did (table 72 works on whole numbers, tables 74 and 75
-// on single-precision inputs), interpolate on the constant grid, and return the coefficient
+// convert them to the table's precision (table 72 works on whole numbers, tables 74 and 75 on
+// single-precision inputs), interpolate on the constant grid, and return the coefficient
 // times 1000, unrounded. shownCoefficient turns that into the three-decimal text the engineer
 // copies into a report. Coefficients travel as doubles scaled by 1000 (988 for 0.988) and are
 // divided by 1000 only for display.

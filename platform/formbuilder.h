@@ -42,8 +42,8 @@ struct ControlEntry
 [[nodiscard]] int twipsToPixels(int twips, const QWidget *reference);
 [[nodiscard]] QSize twipsToSize(int width, int height, const QWidget *reference);
 
-// The font the original windows use: Times New Roman, 9.75 points (fontconfig maps it to the
-// metric-compatible Liberation Serif).
+// The font the windows' twips are laid out for: Times New Roman, 9.75 points (fontconfig maps it
+// to the metric-compatible Liberation Serif).
 [[nodiscard]] QFont designFont();
 
 // Creates every control of `controls` inside `client`, in order (tab order follows it), and returns
