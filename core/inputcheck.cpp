@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "core/inputcheck.h"
 
+#include "core/numberformat.h"
+
 namespace vornel {
 
 namespace {
 
 constexpr std::string_view unitsMessage = "Некорректно введены единицы измерения";
-constexpr std::string_view slendernessMessage =
-    "Значение гибкости находится в пределах от 10 до 220";
-constexpr std::string_view resistanceMessageMpa =
-    "Значение расчетного сопротивления стали находится в пределах от 200 до 640";
-constexpr std::string_view resistanceMessageKgf =
-    "Значение расчетного сопротивления стали находится в пределах от 2050 до 6550";
+// Each range's wording; warningText adds "от low до high".
+constexpr std::string_view slendernessMessage = "Значение гибкости находится в пределах";
+constexpr std::string_view resistanceMessage =
+    "Значение расчетного сопротивления стали находится в пределах";
 constexpr std::string_view conditionalSlendernessMessage =
-    "Значение условной гибкости находится в пределах от 0.5 до 14";
+    "Значение условной гибкости находится в пределах";
 constexpr std::string_view eccentricityMessage =
-    "Значение приведенного относительного эксцентриситета находится в пределах от 0.1 до 20";
+    "Значение приведенного относительного эксцентриситета находится в пределах";
 
 // The check of one field read as a number.
 std::optional<InputFailure> checkNumber(InputField field, std::optional<double> value,
@@ -57,7 +57,7 @@ std::optional<InputFailure> checkTable72Inputs(int selectedIndex, std::string_vi
         return failure;
     const bool inMpa = unitsOf(selectedIndex, unitsText) == UnitsCode::Mpa;
     return checkNumber(InputField::Second, ry, inMpa ? resistanceRangeMpa : resistanceRangeKgf,
-                       inMpa ? resistanceMessageMpa : resistanceMessageKgf);
+                       resistanceMessage);
 }
 
 std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambdaBar,
@@ -67,6 +67,19 @@ std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambd
                                    conditionalSlendernessMessage))
         return failure;
     return checkNumber(InputField::Second, mef, eccentricityRange, eccentricityMessage);
+}
+
+std::string warningText(const InputFailure &failure, std::string_view decimalSeparator)
+{
+    std::string text(failure.message);
+    if (!failure.range)
+        return text;
+    const std::string low = formatGeneral(failure.range->low, decimalSeparator);
+    text += " от " + low + " до " + formatGeneral(failure.range->high, decimalSeparator);
+    if (failure.reason == FailureReason::NotANumber)
+        text += "\nВведите число, например " + low + "; десятичный разделитель — «" +
+            std::string(decimalSeparator) + "»";
+    return text;
 }
 
 } // namespace vornel

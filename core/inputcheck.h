@@ -7,12 +7,16 @@
 // functions, and turn the answer into a warning box and a focus move; the fuzzer and the
 // benchmark ask the same functions, so a changed range or precedence reaches all of them at once.
 //
-// The warning texts are the program's own wording and name their bounds as literals; the core
-// tests check that each text names exactly the bounds its check uses.
+// Every text of a warning lives here: its wording, where its numbers stand, and the hint under a
+// text that is no number. The numbers in it are the bounds the check itself uses, written in the
+// user's decimal format ("от 0,5 до 14" where the separator is a comma), so that a warning never
+// shows a number in a form the field would refuse; which separator is the user's is the platform
+// layer's to say.
 
 #include "core/tables.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vornel {
@@ -63,7 +67,8 @@ struct InputFailure
 {
     InputField field;
     FailureReason reason;
-    std::string_view message; // UTF-8
+    // UTF-8: the warning's wording; for a range, what comes before "от low до high".
+    std::string_view message;
     // The range the field was checked against; none for the units.
     std::optional<InputRange> range;
 
@@ -83,5 +88,12 @@ struct InputFailure
 // calculation may run.
 [[nodiscard]] std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambdaBar,
                                                                    std::optional<double> mef);
+
+// The text of the warning of `failure` (UTF-8), its numbers in the general form with
+// `decimalSeparator`, the user's: the wording, then the range "от 0,5 до 14"; under a text that is
+// no number, a second line giving the range's lower bound as an example the user can type as it
+// stands, and the separator itself.
+[[nodiscard]] std::string warningText(const InputFailure &failure,
+                                      std::string_view decimalSeparator);
 
 } // namespace vornel

@@ -163,15 +163,9 @@ void CalculatorWindow::clearResult()
 
 void CalculatorWindow::reportFailure(const InputFailure &failure)
 {
-    QString text =
-        QString::fromUtf8(failure.message.data(), static_cast<qsizetype>(failure.message.size()));
-    // The range message keeps its printed "0.1" with a point; the hint gives an example
-    // the user can type as it stands: the field's lower bound in the user's own format.
-    if (failure.reason == FailureReason::NotANumber && failure.range)
-        text += QStringLiteral("\nВведите число, например %1; десятичный разделитель — «%2»")
-                    .arg(platform::formatGeneralNumber(failure.range->low),
-                         platform::decimalSeparator());
-    platform::showWarningBox(this, text, QStringLiteral("Ошибка ввода данных!"));
+    const std::string text = warningText(failure, platform::decimalSeparator().toStdString());
+    platform::showWarningBox(this, QString::fromStdString(text),
+                             QStringLiteral("Ошибка ввода данных!"));
 
     QWidget *field = fieldControl(failure.field);
     field->setFocus();

@@ -34,7 +34,7 @@ constexpr platform::ControlEntry controls[] = {
     {"Label6", ControlKind::Label, "Frame2", 480, 360, 135, 255, "φ"},
     {"Label7", ControlKind::Label, "Frame2", 720, 360, 135, 255, "="},
     {"Text3", ControlKind::TextField, "Frame2", 960, 360, 495, 285, nullptr,
-     "Значение коэффициента продольного избиба"},
+     "Значение коэффициента продольного изгиба"},
 };
 
 // The text the user typed is the text the units check sees: no completion (it would turn "мпа"

@@ -40,7 +40,7 @@ FORM1 = Expected("frame", MAIN_MENUS + [
 ])
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
-PHI = "Значение коэффициента продольного избиба"
+PHI = "Значение коэффициента продольного изгиба"
 # As the window opens, with its units list on "МПа" and closed. Qt on Linux names a combo box by
 # the item it shows; the field inside it, which holds the focus and takes the typed units, has
 # the name.

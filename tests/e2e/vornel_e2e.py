@@ -43,7 +43,8 @@ NOTE_TEXT = ("Полученное значение коэффициента с�
              "продольного изгиба (см. таблицу 72)")
 UNITS_MESSAGE = "Некорректно введены единицы измерения"
 # Each check's warning and the lower bound that the hint under a text that is no number gives as
-# its example (written with "." as the decimal separator, as the walk writes all numbers).
+# its example (written with "." as the decimal separator, as the walk writes all numbers: the
+# warning shows its bounds, as the hint its example, with the user's separator).
 RANGE_MESSAGES = {
     "lambda": ("Значение гибкости находится в пределах от 10 до 220", "10"),
     "Ry MPa": ("Значение расчетного сопротивления стали находится в пределах от 200 до 640", "200"),
@@ -117,6 +118,7 @@ class Walk:
     def warning(self, check, hint):
         """The warning of CHECK, with the hint for a text that is no number when HINT."""
         message, low = RANGE_MESSAGES[check]
+        message = message.replace(".", self.sep)
         if hint:
             message += (f"\nВведите число, например {self.num(low)}; "
                         f"десятичный разделитель — «{self.sep}»")

@@ -29,11 +29,16 @@ inline const QString ryKgfMessage =
     QStringLiteral("Значение расчетного сопротивления стали находится в пределах от 2050 до 6550");
 inline const QString unitsMessage = QStringLiteral("Некорректно введены единицы измерения");
 
-// The warnings of tables 74 and 75.
-inline const QString lambdaBarMessage =
+// The warnings of tables 74 and 75, whose bounds are written with the user's decimal separator:
+// a point (en_US, C) or a comma (ru_RU).
+inline const QString lambdaBarMessagePoint =
     QStringLiteral("Значение условной гибкости находится в пределах от 0.5 до 14");
-inline const QString mefMessage = QStringLiteral(
+inline const QString lambdaBarMessageComma =
+    QStringLiteral("Значение условной гибкости находится в пределах от 0,5 до 14");
+inline const QString mefMessagePoint = QStringLiteral(
     "Значение приведенного относительного эксцентриситета находится в пределах от 0.1 до 20");
+inline const QString mefMessageComma = QStringLiteral(
+    "Значение приведенного относительного эксцентриситета находится в пределах от 0,1 до 20");
 
 // The line a warning adds when its field holds no number, before its example and after it.
 inline const QString numberHintBefore = QStringLiteral("\nВведите число, например ");

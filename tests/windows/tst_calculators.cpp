@@ -62,9 +62,9 @@ const Calculator calculators[] = {
         .shown = "0,922",
         .showsNote = true,
         .outOfRangeFirst = "15",
-        .firstMessage = texts::lambdaBarMessage,
+        .firstMessage = texts::lambdaBarMessageComma,
         .outOfRangeSecond = "21",
-        .secondMessage = texts::mefMessage,
+        .secondMessage = texts::mefMessageComma,
     },
     {
         .name = "Form3, table 75",
@@ -76,9 +76,9 @@ const Calculator calculators[] = {
         .shown = "0,8",
         .showsNote = true,
         .outOfRangeFirst = "15",
-        .firstMessage = texts::lambdaBarMessage,
+        .firstMessage = texts::lambdaBarMessageComma,
         .outOfRangeSecond = "21",
-        .secondMessage = texts::mefMessage,
+        .secondMessage = texts::mefMessageComma,
     },
 };
 

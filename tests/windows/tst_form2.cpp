@@ -77,6 +77,9 @@ private Q_SLOTS:
     void opensWithItsTitleUnitsAndLetters()
     {
         QCOMPARE(window->windowTitle(), table72Title);
+        const QString phi = QStringLiteral("Значение коэффициента продольного изгиба");
+        QCOMPARE(text3->toolTip(), phi);
+        QCOMPARE(text3->accessibleName(), phi);
         QCOMPARE(combo1->currentText(), mpa);
         QCOMPARE(combo1->count(), 2);
         QCOMPARE(combo1->itemText(1), kgf);
