@@ -38,7 +38,8 @@ const std::string kgf(unitsTextKgfPerCm2);
 constexpr std::string_view unitsMessage = "Некорректно введены единицы измерения";
 // The wording of each range's warning, before its bounds.
 constexpr std::string_view lambdaMessage = "Значение гибкости находится в пределах";
-constexpr std::string_view ryMessage = "Значение расчетного сопротивления стали находится в пределах";
+constexpr std::string_view ryMessage =
+    "Значение расчетного сопротивления стали находится в пределах";
 constexpr std::string_view lambdaBarMessage = "Значение условной гибкости находится в пределах";
 constexpr std::string_view mefMessage =
     "Значение приведенного относительного эксцентриситета находится в пределах";
@@ -163,9 +164,9 @@ private Q_SLOTS:
             << fails(InputField::First, FailureReason::NotANumber, lambdaMessage, slendernessRange);
         QTest::newRow("lambda wrong, Ry no number")
             << 0 << mpa << std::optional(5.0) << noNumber << lambdaOut;
-        QTest::newRow("Ry no number") << 1 << kgf << std::optional(50.0) << noNumber
-                                      << fails(InputField::Second, FailureReason::NotANumber,
-                                               ryMessage, resistanceRangeKgf);
+        QTest::newRow("Ry no number")
+            << 1 << kgf << std::optional(50.0) << noNumber
+            << fails(InputField::Second, FailureReason::NotANumber, ryMessage, resistanceRangeKgf);
     }
     void table72()
     {
