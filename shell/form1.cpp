@@ -42,12 +42,13 @@ struct ButtonChoice
 {
     const char *button;
     ChosenTable table;
+    const char *description; // the label beside the button, which describes its table
 };
 
 constexpr ButtonChoice choices[] = {
-    {"Command1", ChosenTable::Table72},
-    {"Command2", ChosenTable::Table74},
-    {"Command3", ChosenTable::Table75},
+    {"Command1", ChosenTable::Table72, "Label5"},
+    {"Command2", ChosenTable::Table74, "Label4"},
+    {"Command3", ChosenTable::Table75, "Label6"},
 };
 
 } // namespace
@@ -71,7 +72,7 @@ Form1::Form1(QWidget *parent)
     const auto built = platform::buildControls(client, controls);
 
     for (const char *name : {"Label5", "Label4", "Label6"}) {
-        auto *label = qobject_cast<QLabel *>(built.value(QString::fromLatin1(name)));
+        auto *label = platform::controlNamed<QLabel>(built, name);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         // A shade smaller than the buttons' type, so that each description fits its box whole.
@@ -84,13 +85,16 @@ Form1::Form1(QWidget *parent)
     // with them. In a main window an auto-default button answers Enter only while it has the
     // focus; no other button is ever pressed by it.
     for (const ButtonChoice &choice : choices) {
-        auto *button = qobject_cast<QPushButton *>(built.value(QString::fromLatin1(choice.button)));
+        auto *button = platform::controlNamed<QPushButton>(built, choice.button);
+        // A screen reader says what the table is for along with the button's caption.
+        button->setAccessibleDescription(
+            platform::controlNamed<QLabel>(built, choice.description)->text());
         button->setAutoDefault(true);
         button->setDefault(false);
         const ChosenTable table = choice.table;
         connect(button, &QPushButton::clicked, this, [this, table] { Q_EMIT tableChosen(table); });
     }
-    built.value(QStringLiteral("Command1"))->setFocus();
+    platform::controlNamed<QPushButton>(built, "Command1")->setFocus();
 
     platform::resizeToClientArea(
         this,

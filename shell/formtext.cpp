@@ -98,7 +98,7 @@ FormText::FormText(QWidget *parent)
     setWindowTitle(QStringLiteral("Помощь"));
 
     const auto built = platform::buildControls(this, controls);
-    auto *label = qobject_cast<QLabel *>(built.value(QStringLiteral("Label1")));
+    auto *label = platform::controlNamed<QLabel>(built, "Label1");
     // Plain text: the menu names in angle brackets must not be taken for markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -40,13 +40,13 @@ frmAbout::frmAbout(QWidget *parent)
 
     const auto built = platform::buildControls(this, controls);
 
-    auto *picture = qobject_cast<QLabel *>(built.value(QStringLiteral("picIcon")));
+    auto *picture = platform::controlNamed<QLabel>(built, "picIcon");
     const QSize pictureSize = picture->size();
     picture->setPixmap(programIcon().pixmap(pictureSize, devicePixelRatioF()));
     picture->setFixedSize(pictureSize);
 
     for (const char *name : {"lblTitle", "Label2", "lblDescription", "Label1"}) {
-        auto *label = qobject_cast<QLabel *>(built.value(QString::fromLatin1(name)));
+        auto *label = platform::controlNamed<QLabel>(built, name);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
     }
@@ -55,7 +55,7 @@ frmAbout::frmAbout(QWidget *parent)
         platform::layOutForText(controls, built,
                                 platform::twipsToSize(clientWidthTwips, clientHeightTwips, this)));
 
-    auto *ok = qobject_cast<QPushButton *>(built.value(QStringLiteral("cmdOK")));
+    auto *ok = platform::controlNamed<QPushButton>(built, "cmdOK");
     ok->setDefault(true);
     ok->setFocus();
     // Esc is QDialog's reject, which closes the box like "OK" does.
