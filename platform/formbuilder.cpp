@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/formbuilder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +78,108 @@ protected:
     }
 };
 
+// A single-line field. Drawn flat, it shows the keyboard focus by the style's focus frame: a flat
+// read-only field has no caret to show it by.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (hasFrame() || !hasFocus())
+            return;
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Base);
+        QStylePainter painter(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+};
+
+// The drop-down list with an editable text.
+class EditableList : public QComboBox
+{
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+};
+
+// A label that is a mark of another label, a subscript. A mark is part of its label's name for a
+// screen reader (the window names the whole symbol, "λ̄" or "mef", on the label), so the mark
+// itself is not announced.
+class MarkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+constexpr char markProperty[] = "vornelMarkOfALabel";
+
+class MarkAccessible : public QAccessibleWidget
+{
+public:
+    explicit MarkAccessible(QWidget *mark)
+        : QAccessibleWidget(mark, QAccessible::StaticText)
+    { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State hidden = QAccessibleWidget::state();
+        hidden.invisible = true;
+        return hidden;
+    }
+};
+
+// An editable list is announced by its name, what it is for, and its text as its value. Qt on
+// Linux names a combo box by the item it shows, which says what was chosen but not what the list
+// is for; a list without a name of its own still goes by that item.
+class EditableListAccessible : public QAccessibleWidget
+{
+public:
+    explicit EditableListAccessible(QComboBox *combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    { }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value ||
+            (kind == QAccessible::Name && combo()->accessibleName().isEmpty()))
+            return combo()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+};
+
+// Asked with the most derived class first: Qt's own interfaces answer for Qt's classes, so the
+// controls answered for here have classes of their own.
+QAccessibleInterface *controlAccessible(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->property(markProperty).toBool())
+        return new MarkAccessible(widget);
+    if (className == QLatin1String(EditableList::staticMetaObject.className()))
+        return new EditableListAccessible(static_cast<QComboBox *>(widget));
+    return nullptr;
+}
+
 QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 {
     const QString text = entry.text ? QString::fromUtf8(entry.text) : QString();
@@ -83,14 +187,16 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
     case ControlKind::Frame:
         return new QGroupBox(text, parent);
     case ControlKind::Label:
+        if (entry.belongsTo)
+            return new MarkLabel(text, parent);
         return new QLabel(text, parent);
     case ControlKind::TextField: {
-        auto *edit = new QLineEdit(parent);
+        auto *edit = new TextField(parent);
         edit->setText(text);
         return edit;
     }
     case ControlKind::ComboBox: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new EditableList(parent);
         combo->setEditable(true);
         return combo;
     }
@@ -108,6 +214,11 @@ QWidget *createControl(const ControlEntry &entry, QWidget *parent)
 
 QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlEntry> controls)
 {
+    static const bool accessibleControls = [] {
+        QAccessible::installFactory(controlAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleControls)
     QHash<QString, QWidget *> built;
     for (const ControlEntry &entry : controls) {
         QWidget *parent = entry.parent ? built.value(QString::fromLatin1(entry.parent)) : client;
@@ -120,6 +231,8 @@ QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const Control
             entry.kind == ControlKind::Line ? 1 : twipsToPixels(entry.height, client);
         control->setGeometry(twipsToPixels(entry.left, client), twipsToPixels(entry.top, client),
                              twipsToPixels(entry.width, client), height);
+        if (entry.belongsTo)
+            control->setProperty(markProperty, true);
         if (entry.toolTip) {
             control->setToolTip(QString::fromUtf8(entry.toolTip));
             control->setAccessibleName(control->toolTip());
@@ -135,3 +248,5 @@ void missingControl(const char *name)
 }
 
 } // namespace vornel::platform
+
+#include "formbuilder.moc"

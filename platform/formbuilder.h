@@ -35,6 +35,7 @@ struct ControlEntry
     const char *toolTip = nullptr; // UTF-8; also the control's accessible name
     // A mark that belongs to a label beside it, a bar over a letter or its subscript, names that
     // label: it stands where the table puts it, partly within that label's box, and moves with it.
+    // A screen reader does not announce it: the window names the whole symbol on the label.
     const char *belongsTo = nullptr;
 };
 

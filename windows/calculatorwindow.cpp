@@ -71,7 +71,11 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     m_text1 = control<QLineEdit>("Text1");
     m_text2 = control<QLineEdit>("Text2");
     m_text3 = control<QLineEdit>("Text3");
-    m_text3->setFocusPolicy(Qt::ClickFocus);
+    // The result is read-only, so that no typed key replaces it, and the last stop of Tab, where a
+    // keyboard user selects and copies it; it is drawn flat, the one setting in which it differs
+    // from the inputs.
+    m_text3->setReadOnly(true);
+    m_text3->setFrame(false);
     fitResultField(m_text3);
     for (QLineEdit *field : {m_text1, m_text2})
         platform::keypadTypesDecimalSeparator(field);

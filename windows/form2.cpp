@@ -60,9 +60,9 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Таблица 72"));
-    // The units list has no tool tip to take an accessible name from. Qt on Linux names a combo
-    // box by the item it shows, so the field inside it, which takes the focus and the typed
-    // units, carries the name as well.
+    // The units list has no tool tip to take an accessible name from; it is announced by what it
+    // is, with the unit it shows as its value. The field inside it, which takes the focus and the
+    // typed units, carries the name as well.
     const QString unitsName = QStringLiteral("Единицы измерения расчетного сопротивления стали");
     m_combo1->setAccessibleName(unitsName);
     m_combo1->lineEdit()->setAccessibleName(unitsName);

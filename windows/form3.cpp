@@ -59,6 +59,7 @@ Form3::Form3(QWidget *parent)
 
     for (QLineEdit *field : {text1(), text2()})
         platform::selectWholeTextOnClick(field);
+    control<QLabel>("Label6")->setAccessibleName(QStringLiteral("φe"));
 }
 
 void Form3::setTable(TableSelector table)
@@ -67,6 +68,11 @@ void Form3::setTable(TableSelector table)
     setWindowTitle(is74 ? QStringLiteral("Таблица 74") : QStringLiteral("Таблица 75"));
     m_label5->setVisible(is74);
     m_label9->setVisible(!is74);
+    // A screen reader reads each symbol, bar and subscript included, as one name.
+    control<QLabel>("Label1")->setAccessibleName(is74 ? QStringLiteral("λ\u0304")
+                                                      : QStringLiteral("λ\u0304ef"));
+    control<QLabel>("Label3")->setAccessibleName(is74 ? QStringLiteral("mef")
+                                                      : QStringLiteral("m"));
     m_text4->setText(QString::number(static_cast<int>(table)));
 }
 

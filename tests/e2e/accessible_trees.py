@@ -26,6 +26,8 @@ class Expected(typing.NamedTuple):
     label_lines: typing.Optional[int] = None  # a label shows a text of this many lines
     inputs: typing.Tuple[str, ...] = ()  # the names of the two input fields, Text1 and Text2
     result: typing.Optional[str] = None  # the name of the result field, Text3
+    descriptions: typing.Tuple[typing.Tuple[str, str], ...] = ()  # (control's name, description)
+    no_labels: typing.Tuple[str, ...] = ()  # texts no label may show: marks read with their letter
 
 
 MAIN_MENUS = [("menu item", "Файл"), ("menu item", "Выход"),
@@ -35,18 +37,26 @@ CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("me
                     ("menu item", "Отчёт"), ("menu item", "Копировать с выводом"),
                     ("menu item", "Журнал расчётов")]
 
+# Each button is described by the label beside it.
 FORM1 = Expected("frame", MAIN_MENUS + [
     ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
-])
+], descriptions=(
+    ("Таблица 72", "(определение коэффициента продольного изгиба центрально-сжатых элементов)"),
+    ("Таблица 74", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
+                   "сплошностенчатых стержней в плоскости действия момента, совпадающей с "
+                   "плоскостью симметрии)"),
+    ("Таблица 75", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
+                   "сквозных стержней в плоскости действия момента, совпадающей с плоскостью "
+                   "симметрии)"),
+))
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
 PHI = "Значение коэффициента продольного изгиба"
-# As the window opens, with its units list on "МПа" and closed. Qt on Linux names a combo box by
-# the item it shows; the field inside it, which holds the focus and takes the typed units, has
-# the name.
+# As the window opens, with its units list on "МПа" and closed. The list is announced by what it
+# is, as is the field inside it, which holds the focus and takes the typed units.
 FORM2 = Expected("frame", CALCULATOR_MENUS + [
     ("text", LAMBDA), ("text", RY),
-    ("combo box", "МПа"), ("text", UNITS),
+    ("combo box", UNITS), ("text", UNITS),
     ("push button", "Запуск на расчет"),
     ("text", PHI),
 ], inputs=(LAMBDA, RY), result=PHI)
@@ -55,12 +65,17 @@ LAMBDA_BAR = "Поле ввода значения условной гибкос
 ECCENTRICITY = "Поле ввода значения приведенного относительного эксцентриситета"
 PHI_E = "Значение коэффициента для расчета на устойчивость"
 # Both tables; the hidden field that holds the table is not shown, so not in the tree a person
-# meets.
-FORM3 = Expected("frame", CALCULATOR_MENUS + [
+# meets. Each symbol is one name, its bar and subscript included; the subscripts are not
+# announced on their own.
+FORM3_CONTROLS = CALCULATOR_MENUS + [
     ("text", LAMBDA_BAR), ("text", ECCENTRICITY),
     ("push button", "Запуск на расчет"),
     ("text", PHI_E),
-], inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E)
+]
+FORM3_74 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304", "mef", "φe"),
+                    inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
+FORM3_75 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304ef", "m", "φe"),
+                    inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
                     labels=("Ворнел, версия 1.0.", "Декабрь 2004 г."))
@@ -92,6 +107,13 @@ def problems(window, expected):
     for text in expected.labels:
         if text not in labels:
             found.append(f"no label shows {text!r}; the labels: {labels}")
+    for text in expected.no_labels:
+        if text in labels:
+            found.append(f"a label {text!r} is announced on its own; the labels: {labels}")
+    for name, description in expected.descriptions:
+        got = [node.description for node in controls(window) if node.name == name]
+        if got != [description]:
+            found.append(f"{name!r} is described as {got}, expected {description!r}")
     if expected.label_lines is not None and not any(
             len(text.split("\n")) == expected.label_lines for text in labels):
         found.append(f"no label shows a text of {expected.label_lines} lines; the labels have "

@@ -129,6 +129,7 @@ class Node(typing.NamedTuple):
     name: str
     text: typing.Optional[str]  # the content, for objects with a text (a field, a label)
     focused: bool
+    description: str  # what a screen reader adds to the name
     path: str  # where it stands: the roles and names from its window down, for messages
 
 
@@ -198,7 +199,8 @@ class Tree:
             role, name = child.getRoleName(), child.name
             here = f"{path} > {describe(role, name)}"
             nodes.append(Node(role, name, self._text(child),
-                              child.getState().contains(self._at.STATE_FOCUSED), here))
+                              child.getState().contains(self._at.STATE_FOCUSED),
+                              child.description or "", here))
             self._collect(child, here, in_menu or role == "menu bar", nodes)
 
     @staticmethod

@@ -36,7 +36,7 @@ HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
 SENTINEL = "-- nothing selected --"
-TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3, TABLE75: trees.FORM3,
+TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
 
 NOTE_TEXT = ("Полученное значение коэффициента следует принимать не более величины коэффициента "

@@ -4,6 +4,7 @@
 #include "shell/form1.h"
 #include "windowtestkit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -94,9 +95,30 @@ private Q_SLOTS:
     void descriptionShowsWhole_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::newRow("Label5, beside Таблица 72") << "Label5";
-        QTest::newRow("Label4, beside Таблица 74") << "Label4";
-        QTest::newRow("Label6, beside Таблица 75") << "Label6";
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Label5, beside Таблица 72") << "Label5"
+                                                   << "Command1";
+        QTest::newRow("Label4, beside Таблица 74") << "Label4"
+                                                   << "Command2";
+        QTest::newRow("Label6, beside Таблица 75") << "Label6"
+                                                   << "Command3";
+    }
+
+    // A screen reader gives each button's description along with its caption: the label beside it.
+    void buttonCarriesItsDescription_data() { descriptionShowsWhole_data(); }
+    void buttonCarriesItsDescription()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, button);
+        Form1 form;
+        const auto *description = form.findChild<QLabel *>(label);
+        auto *pressed = form.findChild<QPushButton *>(button);
+        QVERIFY(description && pressed);
+        QCOMPARE(pressed->accessibleDescription(), description->text());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(pressed);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), description->text());
+        QCOMPARE(accessible->text(QAccessible::Name), pressed->text());
     }
 
     // Each description wraps within its box, its last line is not cut off, and its text does not

@@ -41,7 +41,7 @@ const Calculator calculators[] = {
     {
         .name = "Form2",
         .create = newForm2,
-        .tabOrder = {"Text2", "Combo1", "Command1", "Text1"},
+        .tabOrder = {"Text2", "Combo1", "Command1", "Text3", "Text1"},
         .enterFields = {"Text1", "Text2", "Text3", "Combo1", "Command1"},
         .first = "15",
         .second = "200",
@@ -55,7 +55,7 @@ const Calculator calculators[] = {
     {
         .name = "Form3, table 74",
         .create = newForm3<TableSelector::Table74>,
-        .tabOrder = {"Text2", "Command1", "Text1"},
+        .tabOrder = {"Text2", "Command1", "Text3", "Text1"},
         .enterFields = {"Text1", "Text2", "Text3", "Command1"},
         .first = "0,5",
         .second = "0,25",
@@ -69,7 +69,7 @@ const Calculator calculators[] = {
     {
         .name = "Form3, table 75",
         .create = newForm3<TableSelector::Table75>,
-        .tabOrder = {"Text2", "Command1", "Text1"},
+        .tabOrder = {"Text2", "Command1", "Text3", "Text1"},
         .enterFields = {"Text1", "Text2", "Text3", "Command1"},
         .first = "0,5",
         .second = "0,25",
@@ -189,14 +189,44 @@ private Q_SLOTS:
         QVERIFY(showsWholeText(text3, calculator->shown));
     }
 
-    void tabOrderSkipsTheResult_data() { addCalculators(); }
-    void tabOrderSkipsTheResult()
+    // Tab reaches the result last, after the inputs and "Расчет", and goes on to Text1.
+    void tabOrderEndsWithTheResult_data() { addCalculators(); }
+    void tabOrderEndsWithTheResult()
     {
         QVERIFY(open());
         for (const QString &next : calculator->tabOrder) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), control(next));
         }
+    }
+
+    // Reached with the keyboard, the result can be selected and copied, but no key replaces it;
+    // it is drawn flat, the inputs with their frame.
+    void resultIsReadOnlyAndCopyable_data() { addCalculators(); }
+    void resultIsReadOnlyAndCopyable()
+    {
+        QVERIFY(open());
+        BoxRecorder recorder;
+        text1->setText(calculator->first);
+        text2->setText(calculator->second);
+        clickCalculate();
+        QCOMPARE(text3->text(), calculator->shown);
+        platform::setClipboardText(QStringLiteral("elsewhere"));
+
+        text3->setFocus();
+        QCOMPARE(QApplication::focusWidget(), text3);
+        QTest::keyClicks(text3, QStringLiteral("7"));
+        QTest::keyClick(text3, Qt::Key_Backspace);
+        QTest::keyClick(text3, Qt::Key_Delete);
+        QCOMPARE(text3->text(), calculator->shown);
+        QTest::keyClick(text3, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(text3->selectedText(), calculator->shown);
+        QTest::keyClick(text3, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardText(), calculator->shown);
+
+        QVERIFY(text3->isReadOnly());
+        QVERIFY(!text3->hasFrame());
+        QVERIFY(text1->hasFrame() && text2->hasFrame());
     }
 
     void enterCalculatesFromEveryField_data()

@@ -8,6 +8,7 @@
 #include "windows/form2.h"
 #include "windowtestkit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -87,6 +88,23 @@ private Q_SLOTS:
                  QStringLiteral("λ"));
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
                  QStringLiteral("φ"));
+    }
+
+    // A screen reader announces the units list by what it is, and the unit it shows as its value.
+    void unitsListIsNamedForWhatItIs()
+    {
+        const QString units = QStringLiteral("Единицы измерения расчетного сопротивления стали");
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(combo1);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Name), units);
+        QCOMPARE(list->text(QAccessible::Value), mpa);
+        combo1->setCurrentIndex(1);
+        QCOMPARE(list->text(QAccessible::Name), units);
+        QCOMPARE(list->text(QAccessible::Value), kgf);
+        QAccessibleInterface *typed = QAccessible::queryAccessibleInterface(combo1->lineEdit());
+        QVERIFY(typed);
+        QCOMPARE(typed->text(QAccessible::Name), units);
     }
 
     void calculates_data()

@@ -8,6 +8,7 @@
 #include "windows/form3.h"
 #include "windowtestkit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,38 @@ private Q_SLOTS:
             QVERIFY(place(subscript).top() > place(letter).top());
             const auto *label = window->findChild<QLabel *>(QString::fromLatin1(subscript));
             QCOMPARE(label->size(), label->sizeHint());
+        }
+    }
+
+    // A screen reader reads each symbol as one name, bar and subscript included, and does not
+    // announce the bar and the subscripts on their own.
+    void symbolsAreAnnouncedWhole_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("table 74") << 74 << QStringLiteral("λ\u0304") << QStringLiteral("mef");
+        QTest::newRow("table 75") << 75 << QStringLiteral("λ\u0304ef") << QStringLiteral("m");
+    }
+    void symbolsAreAnnouncedWhole()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        openFor(table);
+        const auto name = [this](const char *label) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
+                window->findChild<QWidget *>(QString::fromLatin1(label)));
+            return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+        };
+        QCOMPARE(name("Label1"), first);
+        QCOMPARE(name("Label3"), second);
+        QCOMPARE(name("Label6"), QStringLiteral("φe"));
+        for (const char *mark : {"Line1", "Label5", "Label9", "Label8"}) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
+                window->findChild<QWidget *>(QString::fromLatin1(mark)));
+            QVERIFY(accessible);
+            QVERIFY2(accessible->state().invisible, mark);
         }
     }
 
