@@ -76,53 +76,14 @@ check_installed() {
     [[ $value == 1 ]] || fail "$what: $value entries for Vornel in the list of programs"
 }
 
-# The main window's title; the program names its major and minor version there.
-main_title="Ворнел v.${version%.*}."
-
-# Starts the installed program from Program Files, waits for its main window, presses Ctrl+Q in
-# it and checks that the program ends with exit code 0, each within a bound.
+# Starts the installed program from Program Files on this run's display, waits for its main
+# window, ends it with Ctrl+Q and checks exit code 0, each within a bound: the smoke walk of
+# tests/e2e on the display scripts/wine-run made.
 run_installed() {
-    local pid wid="" status=0 tries
-    wine "C:\\Program Files\\Vornel\\vornel.exe" &
-    pid=$!
-    for ((tries = 0; tries < 300; tries++)); do
-        wid=$(xdotool search --onlyvisible --name "^${main_title//./\\.}\$" 2>/dev/null | head -n 1) || true
-        [[ -n $wid ]] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [[ -z $wid ]]; then
-        fail "the installed program showed no window titled '$main_title' within 30 s"
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        return
-    fi
-    # The keys go to the window with the focus, as from a keyboard. A window just shown can have
-    # the X focus before Wine has handed it on to the program (a first Ctrl+Q was lost so, once
-    # in a few runs): while the window is still there, Ctrl+Q is pressed again, three times at most.
-    timeout 10 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 ||
-        fail "the window manager did not give the main window the focus"
-    local presses
-    for ((presses = 1; presses <= 3; presses++)); do
-        xdotool key ctrl+q
-        for ((tries = 0; tries < 50; tries++)); do
-            kill -0 "$pid" 2>/dev/null || break 2
-            sleep 0.1
-        done
-        xdotool search --onlyvisible --name "^${main_title//./\\.}\$" >/dev/null 2>&1 || break
-    done
-    for ((tries = 0; tries < 100; tries++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "the installed program still runs 10 s after Ctrl+Q"
-        kill "$pid" 2>/dev/null || true
-    elif ((presses > 1)); then
-        echo "(the program ended on the Ctrl+Q number $presses)"
-    fi
-    wait "$pid" || status=$?
-    ((status == 0)) || fail "the installed program ended with exit code $status"
+    python3 -B "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/vornel_e2e.py" --smoke --wine \
+        --on-display --lang "${LANG:-ru_RU.UTF-8}" 'C:\Program Files\Vornel\vornel.exe' ||
+        fail "the installed program did not start, show its main window and end on Ctrl+Q" \
+            "with exit code 0 (above)"
 }
 
 echo "Installing silently"

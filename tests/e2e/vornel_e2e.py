@@ -8,6 +8,7 @@
     vornel_e2e.py --run-script scripts/run      the same through scripts/run over a built build/,
                                                 without XDG_RUNTIME_DIR; it must print nothing
     vornel_e2e.py --wine --no-atspi vornel.exe  the same walk through the Windows build under Wine
+    vornel_e2e.py --on-display --smoke ...      on the desktop DISPLAY names (the installer check)
 
 The program runs on the xcb platform in its own Xvfb with openbox. Every typed field is read back
 through the X primary selection (End, Shift+Home selects it) before the test relies on it, so a
@@ -22,6 +23,7 @@ no AT-SPI exists (the Windows build under Wine), the caller turns this off with 
 
 import argparse
 import os
+import subprocess
 import sys
 import time
 
@@ -380,12 +382,26 @@ class Walk:
         self.back_in_main(title)
 
     def quit_main(self):
+        # Under Wine a first Ctrl+Q in a window just shown is lost now and then, before Wine has
+        # handed the focus on to the program: while the window stays, Ctrl+Q is pressed again,
+        # three times at most.
+        presses = 3 if self.wine else 1
         self.x.activate(self.main)
-        self.x.key("ctrl+q")
-        try:
-            code = self.app.wait(timeout=10)
-        except Exception:
-            raise Failure(f"still running 10 s after Ctrl+Q; shown: {self.x.titles()}")
+        for press in range(1, presses + 1):
+            self.x.key("ctrl+q")
+            try:
+                code = self.app.wait(timeout=5)
+                break
+            except subprocess.TimeoutExpired:
+                if press < presses and self.x.windows_titled(MAIN):
+                    continue
+            try:
+                code = self.app.wait(timeout=10)
+                break
+            except subprocess.TimeoutExpired:
+                raise Failure(f"still running 15 s after Ctrl+Q; shown: {self.x.titles()}")
+        if press > 1:
+            print(f"(the program ended on the Ctrl+Q number {press})")
         check(code == 0, f"exit code {code}")
 
 
@@ -466,7 +482,10 @@ def main():
     parser.add_argument("--no-atspi", dest="atspi", action="store_false",
                         help="do not read the accessible tree (where no AT-SPI exists)")
     parser.add_argument("--wine", action="store_true",
-                        help="BINARY is the Windows build: run it with wine")
+                        help="BINARY is the Windows build: run it with wine (a Windows path, "
+                             "such as C:\\Program Files\\Vornel\\vornel.exe, is passed as it is)")
+    parser.add_argument("--on-display", action="store_true",
+                        help="run on the desktop DISPLAY names instead of one of its own")
     args = parser.parse_args()
     use_atspi = args.atspi and not args.smoke and not args.run_script
 
@@ -477,10 +496,13 @@ def main():
         print("the accessible tree is not read (--no-atspi)")
 
     passed = failed = 0
-    with XSession() as x:
+    if args.on_display and not os.environ.get("DISPLAY"):
+        parser.error("--on-display: DISPLAY is not set")
+    binary = os.path.abspath(args.binary) if os.path.exists(args.binary) else args.binary
+    with XSession(display=os.environ["DISPLAY"] if args.on_display else None) as x:
         bus = atspi.start_bus(x) if use_atspi else None
         cases_of = run_script if args.run_script else smoke if args.smoke else walk
-        w, cases = cases_of(x, os.path.abspath(args.binary), args.lang, bus, wine=args.wine)
+        w, cases = cases_of(x, binary, args.lang, bus, wine=args.wine)
         for number, (name, case) in enumerate(cases, 1):
             try:
                 case()

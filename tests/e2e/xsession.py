@@ -92,9 +92,13 @@ def wait_until(what, probe, timeout):
 class XSession:
     """Use as a context manager: the desktop exists inside the `with` block only."""
 
-    def __init__(self, size="1024x768"):
+    def __init__(self, size="1024x768", display=None):
+        """DISPLAY names a desktop that already runs, with its window manager (the one
+        scripts/wine-run --command gives its command): the session uses it as it is, and leaves
+        it running when it closes."""
         self.size = size
-        self.display = None
+        self.display = display
+        self._own_display = display is None
         self._children = []
         self._tmp = tempfile.TemporaryDirectory(prefix="vornel-x-")
         self.env = None
@@ -114,7 +118,8 @@ class XSession:
         return False
 
     def _start(self):
-        self.display = self._start_xvfb()
+        if self._own_display:
+            self.display = self._start_xvfb()
         runtime = os.path.join(self._tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
         env = {k: v for k, v in os.environ.items()
@@ -122,6 +127,8 @@ class XSession:
         env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8",
                    HOME=self._tmp.name)
         self.env = env
+        if not self._own_display:
+            return
 
         wm_log_path = os.path.join(self._tmp.name, "openbox.log")
         with open(wm_log_path, "wb") as wm_log:
