@@ -7,6 +7,7 @@
 #include "windows/form3.h"
 
 #include <QApplication>
+#include <QTime>
 #include <QTimer>
 #include <functional>
 
@@ -74,6 +75,11 @@ void Shell::adoptCalculator(CalculatorWindow *calculator)
     connect(calculator, &CalculatorWindow::aboutRequested, this,
             [this, calculator] { showAbout(calculator); });
     connect(calculator, &CalculatorWindow::unloaded, this, &Shell::calculatorUnloaded);
+    connect(calculator, &CalculatorWindow::journalRequested, this,
+            [this, calculator] { showJournal(calculator); });
+    connect(calculator, &CalculatorWindow::calculated, this, [this](const Derivation &derivation) {
+        journal().append(derivation, QTime::currentTime());
+    });
     m_calculator = calculator;
 }
 
@@ -115,6 +121,22 @@ void Shell::showHelp(QWidget *asker)
 void Shell::showAbout(QWidget *asker)
 {
     showSingle(m_about, asker, this, [this] { endIfNoWindowOpenLater(); });
+}
+
+JournalModel &Shell::journal()
+{
+    if (!m_journal)
+        m_journal = std::make_unique<JournalModel>();
+    return *m_journal;
+}
+
+void Shell::showJournal(QWidget *asker)
+{
+    if (!m_journalWindow) {
+        m_journalWindow = std::make_unique<JournalWindow>(&journal());
+        platform::centreWindow(m_journalWindow.get(), asker);
+    }
+    bringToFront(m_journalWindow.get());
 }
 
 void Shell::endIfNoWindowOpenLater()

@@ -10,6 +10,12 @@
 // and destroyed when it is closed. The help window and the about box have no parent, so closing
 // the window that opened them leaves them open.
 //
+// The journal of the run: one model and one window for the whole run, both created on first use
+// (the model with the first accepted calculation or the first request, the window with the first
+// request), so start-up pays for neither. Every calculator adds its accepted calculations to it
+// and shows it on Ctrl+H. Closing the journal hides it; it goes with the shell, and never keeps
+// the program running on its own.
+//
 // The end: the program ends when no window is open any more. Qt's own rule (quit when the last
 // primary window closes) would end it when a calculator closes while Form1 is hidden, and would
 // not count the help window and about box, which are tool windows; the shell turns it off and
@@ -19,6 +25,8 @@
 #include "shell/formtext.h"
 #include "shell/frmabout.h"
 #include "windows/calculatorwindow.h"
+#include "windows/journalmodel.h"
+#include "windows/journalwindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,6 +54,9 @@ private:
     // front.
     void showHelp(QWidget *asker);
     void showAbout(QWidget *asker);
+    // Shows the journal, centred over `asker` the first time, or brings it to the front.
+    void showJournal(QWidget *asker);
+    JournalModel &journal();
     void adoptCalculator(CalculatorWindow *calculator);
     void calculatorUnloaded();
     void endIfNoWindowOpenLater();
@@ -54,6 +65,8 @@ private:
     QPointer<CalculatorWindow> m_calculator;
     QPointer<FormText> m_help;
     QPointer<frmAbout> m_about;
+    std::unique_ptr<JournalModel> m_journal;
+    std::unique_ptr<JournalWindow> m_journalWindow; // goes before the model it shows
 };
 
 } // namespace vornel
