@@ -1,29 +1,68 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check-installer.sh SETUP.exe VERSION: installs, upgrades and uninstalls silently in the Wine
-# prefix that scripts/wine-run --command made for this run, and checks what each step leaves:
-# the program in Program Files, the Start-menu shortcut, the entry in the list of programs with
-# its values, one entry after installing twice, the installed program starting on the display
-# and ending with Ctrl+Q and exit code 0, and nothing at all after uninstalling.
+# check-installer.sh MODE OLD-SETUP.exe OLD-VERSION SETUP.exe VERSION SHIPPED-FOLDER
+#
+# MODE is all-users or current-user. In the Wine prefix that scripts/wine-run --command made for
+# this run, installs a lower version silently in that mode, then the current one over it, and
+# uninstalls it with the command the list of programs registers for deployment tools, checking
+# what each step leaves:
+# - the files, the Start-menu folder (the program, the README) and the entry in the list of
+#   programs of that mode, with its values, and nothing of the other mode;
+# - with the installed program running, neither the installer nor the uninstaller changes
+#   anything, and both exit with code 2;
+# - after the upgrade: one entry, the new DisplayVersion, exactly the files SHIPPED-FOLDER holds
+#   (so none the old version shipped and the new one does not) and the new vornel.exe;
+# - the installed program starts, shows its main window and ends with Ctrl+Q and exit code 0;
+# - the registered QuietUninstallString, run as a deployment tool runs it, returns once every
+#   file, shortcut and key is gone, and leaves no copy of the uninstaller in the temporary folder.
 set -euo pipefail
 
-setup=$1
-version=$2
+mode=$1
+old_setup=$2
+old_version=$3
+setup=$4
+version=$5
+shipped=$6
 : "${WINEPREFIX:?run me through scripts/wine-run --command}"
 
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornel'
-uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-program_dir="$WINEPREFIX/drive_c/Program Files/Vornel"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Ворнел.lnk"
+drive_c=$WINEPREFIX/drive_c
+user_dir=$drive_c/users/$(id -un)
+case $mode in
+    all-users)
+        switch=/AllUsers
+        hive=HKLM
+        other_hive=HKCU
+        program_dir=$drive_c/Program\ Files/Vornel
+        other_dir=$user_dir/AppData/Local/Programs/Vornel
+        menu_folder=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ворнел
+        other_menu=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Ворнел
+        ;;
+    current-user)
+        switch=/CurrentUser
+        hive=HKCU
+        other_hive=HKLM
+        program_dir=$user_dir/AppData/Local/Programs/Vornel
+        other_dir=$drive_c/Program\ Files/Vornel
+        menu_folder=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Ворнел
+        other_menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ворнел
+        ;;
+    *)
+        echo "check-installer.sh: MODE is all-users or current-user, not $mode" >&2
+        exit 2
+        ;;
+esac
+uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$hive\\$uninstall_root\\Vornel"
+other_key="$other_hive\\$uninstall_root\\Vornel"
 failures=0
 
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL ($mode): $*"
     failures=$((failures + 1))
 }
 
-# Runs a Windows program and waits until every process it started has ended (the uninstaller
-# copies itself to a temporary folder and runs from there).
+# Runs a Windows program and waits until every process of the prefix has ended (an uninstaller
+# of an older kind copies itself to the temporary folder and runs from there).
 wine_wait() {
     local status=0
     timeout 180 wine "$@" || status=$?
@@ -31,38 +70,68 @@ wine_wait() {
     return "$status"
 }
 
-# The value NAME of the uninstall key, as reg.exe of the 64-bit view prints it. reg.exe writes
-# in the console's code page, which Wine takes from the locale (866 for Russian).
-reg_value() {
-    { wine reg query "$key" /v "$1" /reg:64 2>/dev/null || true; } | iconv -f CP866 -t UTF-8 \
-        | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+# reg.exe writes in the console's code page, which Wine takes from the locale (866 for Russian).
+reg_query() {
+    { wine reg query "$@" /reg:64 2>/dev/null || true; } | iconv -f CP866 -t UTF-8 | tr -d '\r'
 }
 
-# The subkeys of the list of programs that name Vornel.
+# The value NAME of the uninstall key, as reg.exe of the 64-bit view prints it.
+reg_value() {
+    reg_query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+# The subkeys of the list of programs, in both hives, that name Vornel.
 vornel_entries() {
-    { wine reg query "$uninstall_root" /reg:64 2>/dev/null || true; } | tr -d '\r' \
-        | grep -ci 'vornel$' || true
+    { reg_query "HKLM\\$uninstall_root"; reg_query "HKCU\\$uninstall_root"; } |
+        grep -ci 'vornel$' || true
+}
+
+# Every file of a folder with its checksum, to tell whether a step changed anything.
+tree_state() {
+    if [[ -d $1 ]]; then
+        (cd "$1" && find . -type f -exec sha256sum {} + | sort -k 2)
+    fi
+}
+
+# The folder's files, one a line, without the uninstaller that the installer adds.
+file_list() {
+    (cd "$1" && find . -type f ! -path ./uninstall.exe | sort)
 }
 
 check_installed() {
-    local what=$1 value size
-    [[ -f $program_dir/vornel.exe ]] || fail "$what: no C:\\Program Files\\Vornel\\vornel.exe"
-    [[ -f $program_dir/platforms/qwindows.dll ]] || fail "$what: no platforms\\qwindows.dll"
+    local what=$1 want_version=$2 value size location
+    [[ -f $program_dir/vornel.exe ]] || fail "$what: no vornel.exe in $program_dir"
     [[ -f $program_dir/uninstall.exe ]] || fail "$what: no uninstall.exe"
-    [[ -f $shortcut ]] || fail "$what: no Start-menu shortcut Ворнел.lnk"
+    for text in README.txt LICENSE.txt licenses/Qt/LGPL-3.txt licenses/Qt/NOTE.txt \
+        licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt licenses/winpthreads/copyright.txt; do
+        [[ -s $program_dir/$text ]] || fail "$what: no $text"
+    done
+    [[ -f $menu_folder/Ворнел.lnk ]] || fail "$what: no Start-menu shortcut Ворнел\\Ворнел.lnk"
+    [[ -f $menu_folder/README.lnk ]] || fail "$what: no Start-menu shortcut Ворнел\\README.lnk"
+    [[ ! -e $other_dir ]] || fail "$what: installed into the other mode's $other_dir too"
+    [[ ! -e $other_menu ]] || fail "$what: made the other mode's Start-menu folder $other_menu"
+    if wine reg query "$other_key" /reg:64 >/dev/null 2>&1; then
+        fail "$what: wrote the other mode's key $other_key"
+    fi
     value=$(reg_value DisplayName)
     [[ $value == "Ворнел" ]] || fail "$what: DisplayName is '$value', not 'Ворнел'"
     value=$(reg_value DisplayVersion)
-    [[ $value == "$version" ]] || fail "$what: DisplayVersion is '$value', not '$version'"
+    [[ $value == "$want_version" ]] || fail "$what: DisplayVersion is '$value', not '$want_version'"
     value=$(reg_value Publisher)
     [[ -n $value ]] || fail "$what: no Publisher"
+    location=$(reg_value InstallLocation)
+    # the Windows name of program_dir: Wine maps drive C: to drive_c
+    local want_location="C:${program_dir#"$drive_c"}"
+    want_location=${want_location//\//\\}
+    [[ ${location,,} == "${want_location,,}" ]] ||
+        fail "$what: InstallLocation is '$location', not '$want_location'"
     value=$(reg_value DisplayIcon)
-    [[ $value == 'C:\Program Files\Vornel\vornel.exe,0' ]] || fail "$what: DisplayIcon is '$value'"
+    [[ $value == "$location\\vornel.exe,0" ]] || fail "$what: DisplayIcon is '$value'"
     value=$(reg_value UninstallString)
-    [[ $value == '"C:\Program Files\Vornel\uninstall.exe"' ]] ||
+    [[ $value == "\"$location\\uninstall.exe\" $switch _?=$location" ]] ||
         fail "$what: UninstallString is '$value'"
     value=$(reg_value QuietUninstallString)
-    [[ $value == '"C:\Program Files\Vornel\uninstall.exe" /S' ]] ||
+    [[ $value == "\"$location\\uninstall.exe\" /S $switch _?=$location" ]] ||
         fail "$what: QuietUninstallString is '$value'"
     # EstimatedSize is in KiB and should be within 10 % of what the folder holds
     value=$(reg_value EstimatedSize)
@@ -76,44 +145,126 @@ check_installed() {
     [[ $value == 1 ]] || fail "$what: $value entries for Vornel in the list of programs"
 }
 
-# Starts the installed program from Program Files on this run's display, waits for its main
-# window, ends it with Ctrl+Q and checks exit code 0, each within a bound: the smoke walk of
-# tests/e2e on the display scripts/wine-run made.
+# The installed program's path as Windows names it: Wine maps drive C: to drive_c.
+installed_exe="C:${program_dir#"$drive_c"}/vornel.exe"
+installed_exe=${installed_exe//\//\\}
+
+# Starts the installed program on this run's display, waits for its main window, ends it with
+# Ctrl+Q and checks exit code 0, each within a bound: the smoke walk of tests/e2e on the display
+# scripts/wine-run made.
 run_installed() {
     python3 -B "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/vornel_e2e.py" --smoke --wine \
-        --on-display --lang "${LANG:-ru_RU.UTF-8}" 'C:\Program Files\Vornel\vornel.exe' ||
+        --on-display --lang "${LANG:-ru_RU.UTF-8}" "$installed_exe" ||
         fail "the installed program did not start, show its main window and end on Ctrl+Q" \
             "with exit code 0 (above)"
 }
 
-echo "Installing silently"
-wine_wait "$setup" /S || fail "the installer exited with status $?"
-check_installed "after installing"
-files_first=$(cd "$program_dir" && find . | sort)
+# The main window's title; the program names its major and minor version there.
+main_title="Ворнел v.${version%.*}."
+program_pid=""
 
-echo "Installing again over the installation"
-wine_wait "$setup" /S || fail "the second installer exited with status $?"
-check_installed "after installing again"
-files_second=$(cd "$program_dir" && find . | sort)
-[[ $files_first == "$files_second" ]] || fail "installing again changed the files: $(diff \
-    <(echo "$files_first") <(echo "$files_second") || true)"
+# Starts the installed program and leaves it running once its main window shows; program_pid
+# stays empty when none showed within 30 s.
+start_installed() {
+    wine "$installed_exe" &
+    program_pid=$!
+    if ! timeout 30 xdotool search --sync --onlyvisible --name "^${main_title//./\\.}\$" \
+        >/dev/null 2>&1; then
+        fail "the installed program showed no window titled '$main_title' within 30 s"
+        stop_installed
+    fi
+}
 
-echo "Starting C:\\Program Files\\Vornel\\vornel.exe, ending it with Ctrl+Q"
+# Ends the program start_installed started, by force: here only its being gone counts.
+stop_installed() {
+    [[ -n $program_pid ]] || return 0
+    timeout 30 wine taskkill /f /im vornel.exe >/dev/null 2>&1 || true
+    timeout 30 tail --pid="$program_pid" -f /dev/null || kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+}
+
+# Runs the registered command line COMMAND as a deployment tool does: as it is, from a batch
+# file, which waits for the program it starts. Returns its exit code.
+run_registered() {
+    printf '@%s\r\nexit /b %%errorlevel%%\r\n' "$1" >"$drive_c/vornel-run.cmd"
+    local status=0 output
+    output=$(timeout 180 wine cmd /c 'C:\vornel-run.cmd' 2>&1) || status=$?
+    rm -f "$drive_c/vornel-run.cmd"
+    if ((status != 0)); then
+        echo "($1 exited with $status; the console said: $(tr -d '\r' <<<"$output" | tail -n 5))"
+    fi
+    return "$status"
+}
+
+echo "Installing $old_version silently ($switch)"
+wine_wait "$old_setup" /S "$switch" || fail "the installer of $old_version exited with status $?"
+check_installed "after installing $old_version" "$old_version"
+retired=$(comm -23 <(file_list "$program_dir") <(file_list "$shipped"))
+[[ -n $retired ]] ||
+    fail "$old_version ships no file that $version does not: the upgrade check would prove nothing"
+
+echo "With the installed program running: installing $version, then uninstalling, silently"
+start_installed
+if [[ -n $program_pid ]]; then
+    before=$(tree_state "$program_dir")
+    status=0
+    timeout 180 wine "$setup" /S "$switch" || status=$?
+    ((status == 2)) || fail "the installer, with the program running, exited with $status, not 2"
+    status=0
+    run_registered "$(reg_value QuietUninstallString)" || status=$?
+    ((status == 2)) || fail "the uninstaller, with the program running, exited with $status, not 2"
+    [[ $(tree_state "$program_dir") == "$before" ]] ||
+        fail "with the program running, the installer or the uninstaller changed its files"
+    check_installed "after both refused to touch the running program" "$old_version"
+    stop_installed
+fi
+
+echo "Installing $version over $old_version silently ($switch)"
+wine_wait "$setup" /S "$switch" || fail "the installer of $version exited with status $?"
+check_installed "after upgrading to $version" "$version"
+if ! diff <(file_list "$shipped") <(file_list "$program_dir") >/dev/null; then
+    fail "after upgrading, the files differ from what $version ships: $(diff \
+        <(file_list "$shipped") <(file_list "$program_dir") | grep '^[<>]' | tr '\n' ' ')"
+fi
+cmp -s "$shipped/vornel.exe" "$program_dir/vornel.exe" ||
+    fail "after upgrading, vornel.exe is not the one $version ships"
+
+echo "Starting the installed vornel.exe, ending it with Ctrl+Q"
 run_installed
 
-echo "Uninstalling silently"
-wine_wait "C:\\Program Files\\Vornel\\uninstall.exe" /S ||
-    fail "the uninstaller exited with status $?"
+quiet=$(reg_value QuietUninstallString)
+echo "Uninstalling with the registered $quiet"
+status=0
+run_registered "$quiet" || status=$?
+((status == 0)) || fail "the registered uninstall exited with status $status"
+# At once, before Wine's processes are waited for: a deployment tool goes on at this point. The
+# uninstaller, run in place, moves its own file out of the folder, which Windows allows and Wine
+# does not: there the file and the folder are left for the next restart to delete.
+left=""
 if [[ -e $program_dir ]]; then
-    fail "the uninstaller left $(cd "$program_dir" && find . -mindepth 1 | tr '\n' ' ')"
+    left=$(cd "$program_dir" && find . -mindepth 1 ! -path ./uninstall.exe | tr '\n' ' ')
 fi
-[[ ! -e $shortcut ]] || fail "the uninstaller left the Start-menu shortcut"
+[[ -z $left ]] || fail "when the uninstall returned, it had left $left"
+[[ ! -e $menu_folder ]] || fail "when the uninstall returned, the Start-menu folder was still there"
 if wine reg query "$key" /reg:64 >/dev/null 2>&1; then
-    fail "the uninstaller left the key $key"
+    fail "when the uninstall returned, the key $key was still there"
 fi
+timeout 120 wineserver -w || fail "Wine's processes did not end after the uninstall"
+if [[ -e $program_dir/uninstall.exe ]]; then
+    echo "(uninstall.exe stayed for the next restart, as Wine refuses to move a running program)"
+    timeout 120 wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
+    timeout 120 wineserver -w || true
+    # it was left for the restart to delete, with the folder
+    [[ ! -e $program_dir ]] || fail "after a restart, $program_dir is still there"
+fi
+leftovers=$(find "$drive_c" -maxdepth 5 -name '~nsu*' 2>/dev/null | tr '\n' ' ')
+[[ -z $leftovers ]] || fail "the uninstall left in the temporary folder: $leftovers"
+[[ $(vornel_entries) == 0 ]] || fail "after uninstalling, an entry for Vornel is left"
 
 if ((failures > 0)); then
-    echo "$failures installer checks failed"
+    echo "$failures installer checks failed ($mode)"
     exit 1
 fi
-echo "The installer installs, upgrades in place and uninstalls without a trace"
+echo "The installer ($mode) upgrades in place, leaves a running program alone and uninstalls" \
+    "without a trace before its registered command returns"

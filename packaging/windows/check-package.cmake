@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Checks the zip as it ships: a folder Vornel/ with the program, its platform and style plugins,
-# and exactly the DLLs they load. Fails when a shipped .exe or .dll imports a DLL that is neither
-# shipped beside the program nor on the allow-list of Windows system DLLs, when a shipped DLL is
-# imported by nothing, or when the program is not a GUI program with its icon and version.
+# exactly the DLLs they load, the README and the licences. Fails when a shipped .exe or .dll
+# imports a DLL that is neither shipped beside the program nor on the allow-list of Windows
+# system DLLs, when a shipped DLL is imported by nothing, when a licence is missing or the README
+# is not the project's, or when the program is not a GUI program with its icon, its version and
+# copyright, and a manifest for Windows 10 and 11 and per-monitor DPI.
 #
 # cmake -DZIP=file.zip -DWORK=scratch -DOBJDUMP=objdump -DWINDRES=windres
-#       -DSYSTEM_DLLS=system-dlls.txt -DVERSION=x.y.z -P check-package.cmake
+#       -DSYSTEM_DLLS=system-dlls.txt -DVERSION=x.y.z -DREADME=README.md -DLICENSE=LICENSE
+#       -DQT_SOURCE="qt6-base version" -P check-package.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 
@@ -46,11 +49,54 @@ foreach(name IN LISTS beside)
     list(APPEND shipped ${name})
 endforeach()
 
+# The licences of what ships: each text must be there and hold what it is named for.
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" qt_source_pattern "${QT_SOURCE}")
+set(texts
+    "README.txt|"
+    "LICENSE.txt|Permission is hereby granted, free of charge"
+    "licenses/Qt/NOTE.txt|Debian's source package ${qt_source_pattern}"
+    "licenses/Qt/LGPL-3.txt|GNU LESSER GENERAL PUBLIC LICENSE[ \n]+Version 3"
+    "licenses/Qt/GPL-3.txt|GNU GENERAL PUBLIC LICENSE[ \n]+Version 3"
+    "licenses/Qt/copyright.txt|Upstream-Name: qtbase"
+    "licenses/GCC/NOTE.txt|libstdc\\+\\+-6.dll and libgcc_s_seh-1.dll"
+    "licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt|^GCC RUNTIME LIBRARY EXCEPTION[ \n]+Version 3.1"
+    "licenses/GCC/GPL-3.txt|GNU GENERAL PUBLIC LICENSE[ \n]+Version 3"
+    "licenses/GCC/copyright.txt|GCC RUNTIME LIBRARY EXCEPTION"
+    "licenses/winpthreads/NOTE.txt|libwinpthread-1.dll"
+    "licenses/winpthreads/copyright.txt|Files: mingw-w64-libraries/winpthreads/")
+set(text_names "")
+foreach(entry IN LISTS texts)
+    string(REGEX MATCH "^([^|]+)\\|(.*)$" matched "${entry}")
+    set(name ${CMAKE_MATCH_1})
+    set(pattern "${CMAKE_MATCH_2}")
+    list(APPEND text_names ${name})
+    if(NOT EXISTS ${root}/${name})
+        fail("Vornel/${name} is missing")
+        continue()
+    endif()
+    file(READ ${root}/${name} text)
+    if(NOT pattern STREQUAL "" AND NOT text MATCHES "${pattern}")
+        fail("Vornel/${name} does not hold what it is named for (${pattern})")
+    endif()
+endforeach()
+foreach(pair "README.txt|${README}" "LICENSE.txt|${LICENSE}")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 shipped_name)
+    list(GET pair 1 source)
+    if(EXISTS ${root}/${shipped_name})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${root}/${shipped_name} ${source}
+            RESULT_VARIABLE differs)
+        if(differs)
+            fail("Vornel/${shipped_name} is not the project's ${source}")
+        endif()
+    endif()
+endforeach()
+
 file(GLOB_RECURSE binaries RELATIVE ${root} ${root}/*.exe ${root}/*.dll)
 file(GLOB_RECURSE everything RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS everything)
-    if(NOT file IN_LIST binaries)
-        fail("Vornel/${file} is neither a program nor a DLL")
+    if(NOT file IN_LIST binaries AND NOT file IN_LIST text_names)
+        fail("Vornel/${file} is neither a program, a DLL, the README nor a licence")
     endif()
 endforeach()
 
@@ -81,19 +127,29 @@ if(EXISTS ${root}/vornel.exe)
     if(NOT status EQUAL 0)
         fail("cannot read the resources of vornel.exe: ${error}")
     endif()
-    if(NOT resources MATCHES "ICON")
-        fail("vornel.exe has no icon resource")
+    # one RT_ICON a size: 16, 20, 24, 32, 40, 48, 64, 128 and 256 px
+    string(REGEX MATCHALL "\n[0-9]+ 3 /\\* RT_ICON \\*/" icons "${resources}")
+    list(LENGTH icons icon_count)
+    if(icon_count LESS 9)
+        fail("vornel.exe's icon holds ${icon_count} sizes, not the 9 Windows draws it at")
     endif()
     foreach(key FileVersion ProductVersion)
         if(NOT resources MATCHES "VALUE \"${key}\", \"${VERSION}\"")
             fail("vornel.exe's version resource lacks ${key} ${VERSION}")
         endif()
     endforeach()
-    foreach(key ProductName FileDescription)
+    foreach(key ProductName FileDescription LegalCopyright)
         if(NOT resources MATCHES "VALUE \"${key}\", L?\"[^\"]+\"")
             fail("vornel.exe's version resource lacks ${key}")
         endif()
     endforeach()
+    # the manifest, as windres prints a resource it does not parse: its bytes as strings
+    if(NOT resources MATCHES "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a")
+        fail("vornel.exe's manifest does not name Windows 10 and 11 as supported")
+    endif()
+    if(NOT resources MATCHES "PerMonitorV2")
+        fail("vornel.exe's manifest does not make it aware of each monitor's DPI")
+    endif()
 endif()
 
 file(REMOVE_RECURSE ${WORK})

@@ -2,16 +2,18 @@
 # Lays out the folder that ships: the program, the platform and style plugins Qt loads at run
 # time, and every DLL these import, followed transitively, that is not a Windows system DLL.
 # The copies lose their symbols (the compiler's runtime DLLs come with their debug information).
-# Writes the installer's lists of files to install and to remove beside it.
+# The texts (the README, the licences) are copied as they are. Writes the installer's lists of
+# files to install and to remove beside it.
 #
 # cmake -DDEST=folder -DPROGRAM=vornel.exe -DPLUGINS=sub=file.dll|... -DSEARCH=dir|...
 #       -DOBJDUMP=objdump -DSTRIP=strip -DSYSTEM_DLLS=system-dlls.txt -DNSH=files.nsh
-#       -P deploy.cmake
+#       -DTEXTS=place=file|... -P deploy.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 
 string(REPLACE "|" ";" plugins "${PLUGINS}")
 string(REPLACE "|" ";" search "${SEARCH}")
+string(REPLACE "|" ";" texts "${TEXTS}")
 vornel_system_dlls(system)
 
 # ship(FILE FOLDER): copies FILE into the folder DEST/FOLDER without its symbols.
@@ -80,6 +82,19 @@ while(queue)
     endforeach()
 endwhile()
 
+foreach(text IN LISTS texts)
+    # each entry is the place in the folder and the file, as licenses/Qt/LGPL-3.txt=/usr/...
+    string(REGEX MATCH "^([^=]+)=(.+)$" matched "${text}")
+    set(place ${CMAKE_MATCH_1})
+    if(NOT EXISTS ${CMAKE_MATCH_2})
+        message(FATAL_ERROR "deploy: ${CMAKE_MATCH_2}, shipped as ${place}, does not exist")
+    endif()
+    get_filename_component(folder ${DEST}/${place} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(COPY_FILE ${CMAKE_MATCH_2} ${DEST}/${place})
+    list(APPEND shipped ${place})
+endforeach()
+
 # The installer installs exactly these files and its uninstaller removes exactly these.
 list(SORT shipped)
 set(install "")
@@ -97,11 +112,21 @@ foreach(file IN LISTS shipped)
     string(APPEND install "  File \"${DEST}/${file}\"\n")
     string(APPEND remove "  Delete \"$INSTDIR\\${windows_file}\"\n")
     if(folder)
-        list(APPEND folders ${windows_folder})
+        list(APPEND folders ${folder})
     endif()
 endforeach()
-list(REMOVE_DUPLICATES folders)
+# every folder goes after what it holds: its parents too, the deepest first
+set(all_folders "")
 foreach(folder IN LISTS folders)
+    while(folder)
+        list(APPEND all_folders "${folder}")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+endforeach()
+list(REMOVE_DUPLICATES all_folders)
+list(SORT all_folders ORDER DESCENDING)
+foreach(folder IN LISTS all_folders)
+    string(REPLACE "/" "\\" folder "${folder}")
     string(APPEND remove "  RMDir \"$INSTDIR\\${folder}\"\n")
 endforeach()
 file(WRITE ${NSH} "; The shipped files, written by deploy.cmake.\n"

@@ -5,7 +5,9 @@
 make-ico.py OUTPUT.ico INPUT.png...
 
 Every entry is stored as PNG, which Windows reads at every size from Vista on. The sizes are
-read from each PNG's header; the file must span 16 to 256 pixels and may not hold a size twice.
+read from each PNG's header; the file may not hold a size twice, and must hold each size Windows
+draws the icon at (WINDOWS_SIZES: the small icon at 100, 125, 150 and 200 %, the large one at
+100, 125 and 150 %, the list views' 64 and the tiles' 256), so that none is scaled from another.
 """
 
 import struct
@@ -14,6 +16,7 @@ import sys
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # bits per pixel of a PNG colour type at bit depth 8: grey, RGB, palette, grey+alpha, RGBA
 BITS_PER_PIXEL = {0: 8, 2: 24, 3: 8, 4: 16, 6: 32}
+WINDOWS_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 
 
 def png_size(path, data):
@@ -39,8 +42,9 @@ def main(argv):
             sys.exit(f"make-ico: two renderings of {size} px: {entries[size][0]} and {path}")
         entries[size] = (path, bits, data)
     sizes = sorted(entries)
-    if sizes[0] > 16 or sizes[-1] < 256:
-        sys.exit(f"make-ico: the renderings span {sizes[0]} to {sizes[-1]} px, not 16 to 256")
+    missing = [size for size in WINDOWS_SIZES if size not in entries]
+    if missing:
+        sys.exit(f"make-ico: no rendering of {', '.join(map(str, missing))} px")
 
     header = struct.pack("<HHH", 0, 1, len(sizes))
     offset = len(header) + 16 * len(sizes)

@@ -1,0 +1,141 @@
+# SPDX-License-Identifier: MIT
+# The texts that ship beside vornel.exe in the zip and in both installers: the README the about
+# box points to, the program's licence, and the licences of what ships with it: Qt (LGPL-3), the
+# GCC run-time (GPL-3 with the GCC Runtime Library Exception) and winpthreads. The licence texts
+# and copyright files are Debian's, from the packages the shipped DLLs were built or taken from;
+# a note for each names that package and its version.
+
+# The Debian source package and version of the installed binary package PACKAGE, or "" when
+# dpkg does not know it.
+function(vornel_debian_source out package)
+    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
+        OUTPUT_VARIABLE source RESULT_VARIABLE status ERROR_QUIET)
+    if(NOT status EQUAL 0)
+        set(source "")
+    endif()
+    set(${out} "${source}" PARENT_SCOPE)
+endfunction()
+
+# A file of the system the texts are copied from; without it the packages cannot be made.
+function(vornel_required_text path)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "${path} is missing: the Windows packages ship it (Debian: "
+            "scripts/windows-packages.txt installs the package that holds it)")
+    endif()
+endfunction()
+
+# vornel_windows_texts(OUT DIR): writes the generated texts into DIR and sets OUT to the list of
+# "place=file" pairs, joined with "|", that deploy.cmake copies into Vornel/, OUT_files to those
+# files and OUT_qt_source to the Debian source package and version Qt was built from.
+function(vornel_windows_texts out dir)
+    set(common /usr/share/common-licenses)
+    set(qt_copyright /usr/share/doc/libqt6core6/copyright)
+    set(gcc_copyright /usr/share/doc/gcc-mingw-w64-base/copyright)
+    set(winpthreads_copyright /usr/share/doc/mingw-w64-x86-64-dev/copyright)
+    foreach(path ${common}/GPL-3 ${common}/LGPL-3 ${qt_copyright} ${gcc_copyright}
+            ${winpthreads_copyright})
+        vornel_required_text(${path})
+    endforeach()
+    file(MAKE_DIRECTORY ${dir})
+
+    # The README and the licence keep their text; only the name tells Windows what opens them.
+    configure_file(${PROJECT_SOURCE_DIR}/README.md ${dir}/README.txt COPYONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${dir}/LICENSE.txt COPYONLY)
+
+    # Qt: what was built, from which source, how; the stamp scripts/windows leaves in its Qt.
+    get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+    set(qt_source "")
+    set(qt_options "")
+    if(EXISTS ${qt_prefix}/.vornel-complete)
+        file(STRINGS ${qt_prefix}/.vornel-complete stamp)
+        foreach(line IN LISTS stamp)
+            if(line MATCHES "^qt6-base (.+)$")
+                set(qt_source "qt6-base ${CMAKE_MATCH_1}")
+            elseif(line MATCHES "^configure (.+)$")
+                set(qt_options "${CMAKE_MATCH_1}")
+            endif()
+        endforeach()
+    endif()
+    if(qt_source STREQUAL "")
+        message(FATAL_ERROR "${qt_prefix} was not built by scripts/windows: its stamp "
+            ".vornel-complete, which names the Debian source package, is missing")
+    endif()
+    string(REPLACE " " "\n  " qt_options "${qt_options}")
+    string(REPLACE " " "=" qt_apt "${qt_source}")
+    file(WRITE ${dir}/qt-note.txt
+"Qt ${Qt6_VERSION}
+
+Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll and
+styles\\qwindowsvistastyle.dll are Qt ${Qt6_VERSION}, used under the GNU Lesser General
+Public License version 3 (LGPL-3.txt, which adds its permissions to the GNU General Public
+License version 3 in GPL-3.txt).
+
+They were built with MinGW-w64 from Debian's source package ${qt_source}
+(on Debian: apt-get source ${qt_apt}), unchanged, with these CMake options:
+  ${qt_options}
+
+copyright.txt is that source package's copyright file: it names the authors and the
+licences of every part of Qt Base, the third-party code it includes among them.
+
+The program loads these DLLs from its own folder: a build of your own of the same Qt
+version, put in their place, is used instead.
+")
+
+    vornel_debian_source(gcc_source gcc-mingw-w64-x86-64-posix-runtime)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpfullversion
+        OUTPUT_VARIABLE gcc_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+    file(WRITE ${dir}/gcc-note.txt
+"The GCC ${gcc_version} run-time libraries
+
+libstdc++-6.dll and libgcc_s_seh-1.dll are the run-time libraries of GCC ${gcc_version}, as
+Debian's MinGW-w64 cross compiler ships them (source package ${gcc_source}). They are
+under the GNU General Public License version 3 (GPL-3.txt) with the GCC Runtime Library
+Exception, version 3.1 (RUNTIME-LIBRARY-EXCEPTION.txt), which allows a program compiled
+with GCC to be conveyed with them under terms of its own choice. copyright.txt is the
+copyright file of that source package.
+")
+    # the exception's own text, as GCC's copyright file quotes it
+    file(READ ${gcc_copyright} gcc_text)
+    string(FIND "${gcc_text}" "GCC RUNTIME LIBRARY EXCEPTION" begin)
+    string(FIND "${gcc_text}" "requirements of the license of GCC." end)
+    if(begin EQUAL -1 OR end LESS begin)
+        message(FATAL_ERROR "${gcc_copyright} does not quote the GCC Runtime Library Exception")
+    endif()
+    math(EXPR length "${end} + 35 - ${begin}")
+    string(SUBSTRING "${gcc_text}" ${begin} ${length} exception)
+    file(WRITE ${dir}/gcc-exception.txt "${exception}\n")
+
+    vornel_debian_source(winpthreads_source mingw-w64-x86-64-dev)
+    file(WRITE ${dir}/winpthreads-note.txt
+"winpthreads
+
+libwinpthread-1.dll is winpthreads, the POSIX threads library of the MinGW-w64 project, as
+Debian ships it (source package ${winpthreads_source}). It is under the MIT (Expat)
+licence, with parts under the BSD licence and in the public domain: the sections
+\"Files: mingw-w64-libraries/winpthreads/...\" of copyright.txt, the copyright file of that
+source package, give each part's licence and its text.
+")
+
+    set(pairs
+        README.txt=${dir}/README.txt
+        LICENSE.txt=${dir}/LICENSE.txt
+        licenses/Qt/NOTE.txt=${dir}/qt-note.txt
+        licenses/Qt/LGPL-3.txt=${common}/LGPL-3
+        licenses/Qt/GPL-3.txt=${common}/GPL-3
+        licenses/Qt/copyright.txt=${qt_copyright}
+        licenses/GCC/NOTE.txt=${dir}/gcc-note.txt
+        licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt=${dir}/gcc-exception.txt
+        licenses/GCC/GPL-3.txt=${common}/GPL-3
+        licenses/GCC/copyright.txt=${gcc_copyright}
+        licenses/winpthreads/NOTE.txt=${dir}/winpthreads-note.txt
+        licenses/winpthreads/copyright.txt=${winpthreads_copyright})
+    set(files "")
+    foreach(pair IN LISTS pairs)
+        string(REGEX REPLACE "^[^=]+=" "" file "${pair}")
+        list(APPEND files ${file})
+    endforeach()
+    list(JOIN pairs "|" joined)
+    set(${out} "${joined}" PARENT_SCOPE)
+    set(${out}_files ${files} PARENT_SCOPE)
+    set(${out}_qt_source "${qt_source}" PARENT_SCOPE)
+endfunction()
