@@ -131,6 +131,21 @@ vornel_build() {
             { print; fflush() }'
 }
 
+# vornel_ctest DIR: runs the suite of the build folder DIR where every test must run, as
+# scripts/test, scripts/windows --test and CI ask: a desktop test whose tool or locale is missing
+# fails instead of skipping (VORNEL_REQUIRE_TOOLS=1, exported), and any other skip fails the run.
+# The log is DIR/ctest.log.
+vornel_ctest() {
+    local dir=$1 status=0
+    export VORNEL_REQUIRE_TOOLS=1
+    (cd "$dir" && ctest --output-on-failure --parallel "$(nproc)" | tee ctest.log) || status=$?
+    if grep -q '^The following tests did not run:' "$dir/ctest.log"; then
+        echo "the suite skipped tests (listed above); here every test must run" >&2
+        status=1
+    fi
+    return "$status"
+}
+
 # vornel_cxx_files [FOLDER...]: the project's C++ sources and headers (in FOLDERs of the root, or
 # all), one a line relative to the root: the files git tracks in a checkout, else all outside the
 # build folders.
