@@ -37,6 +37,7 @@ TABLE72, TABLE74, TABLE75 = "Таблица 72", "Таблица 74", "Табл�
 HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
+JOURNAL = "Журнал расчётов"
 SENTINEL = "-- nothing selected --"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
@@ -76,6 +77,24 @@ REFUSED_74 = [
     ("14.5", "0.25", None, "lambda-bar", False, 1, "2.75", "0.634"),
     ("2.75", "21", None, "m_ef", False, 2, "0.25", "0.634"),
 ]
+
+
+# The derivation line of Table 72 at lambda 85, Ry 315 MPa, with {0} for the decimal separator.
+LINE_72 = ("φ = 0{0}567 (СНиП II-23-81*, табл. 72; λ = 85; Ry = 315 МПа; двойная интерполяция "
+           "между λ = 80 и 90, Ry = 280 и 320 МПа; φ×1000 в узлах: 641 и 565 при Ry = 280, 602 и "
+           "522 при Ry = 320; при λ = 85: 603 и 562; без округления 0{0}567125)")
+# The journal after the walk's accepted calculations up to Table 75, in their order: the table,
+# the two inputs, the units, the result.
+_PHI_85 = ("72", "85", "315", "МПа", "0.567")
+_PHI_64 = ("72", "64", "3150", "кгс/см²", "0.741")
+_PHI_E_275 = ("74", "2.75", "0.25", "", "0.634")
+JOURNAL_ROWS = ([_PHI_85, _PHI_64, _PHI_64]  # Table 72, then its refused units corrected
+                + [_PHI_85, _PHI_85, _PHI_64, _PHI_85, _PHI_85]  # REFUSED_72 corrected
+                + [_PHI_E_275, ("74", "0.5", "0.25", "", "0.922")]  # Table 74
+                + [_PHI_E_275] * 5  # REFUSED_74 corrected
+                + [("75", "0.5", "0.25", "", "0.8"), ("75", "0.6", "0.3", "", "0.766")])
+JOURNAL_HEADER = ("<tr><th>Время</th><th>Таблица</th><th>λ или λ̄</th><th>Ry или m</th>"
+                  "<th>Единицы Ry</th><th>Результат</th><th>Вывод</th></tr>")
 
 
 class Failure(Exception):
@@ -290,6 +309,9 @@ class Walk:
         self.x.key("Tab")
         self.type_field("315")
         self.calculate(form2, "0.567", "Table 72, lambda 85, Ry 315 MPa")
+        # Ctrl+Shift+C: the derivation line in place of the bare result
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(LINE_72.format(self.sep), "Ctrl+Shift+C after lambda 85, Ry 315 MPa")
 
         # kgf/cm2 chosen in the drop-down with the keyboard, Enter from the drop-down
         self.x.key("shift+Tab")
@@ -376,6 +398,44 @@ class Walk:
             first = False
         return form3
 
+    def journal(self, wid, rows):
+        """Ctrl+H in calculator WID shows the journal with ROWS, (table, first, second, units,
+        result) each, in the order calculated; Ctrl+A and Ctrl+C copy them as tab-separated
+        lines and as an HTML table; Alt+F4 closes it and calculator WID is active again."""
+        self.x.activate(wid)
+        self.x.key("ctrl+h")
+        journal = self.open_window(JOURNAL)
+        if self.tree:
+            nodes = self.tree.window(JOURNAL).nodes
+            check(any(node.role == "table" for node in nodes), "the journal shows no table")
+            cells = [node.name for node in nodes if node.role == "table cell"]
+            headers = [node.name for node in nodes if "header" in node.role]
+            # the first row after its time
+            first_row = ["72", "85", "315", "МПа", self.num("0.567"), LINE_72.format(self.sep)]
+            check(cells[1:7] == first_row,
+                  f"the journal's first row, as a screen reader reads it: {cells[:7]}")
+            check("Результат" in headers, f"the journal's column headers: {headers}")
+        self.x.key("ctrl+a", "ctrl+c")
+        want = [(table, self.num(first), self.num(second), units, self.num(result))
+                for table, first, second, units, result in rows]
+        try:
+            plain = wait_until("the journal's rows on the clipboard", lambda: (
+                lambda s: s if s and s.count("\n") == len(rows) - 1 else None)(self.clipboard()), 5)
+        except DesktopError:
+            raise Failure(f"Ctrl+C in the journal: the clipboard holds {self.clipboard()!r}")
+        got = [tuple(line.split("\t")) for line in plain.split("\n")]
+        check(all(len(cells) == 7 for cells in got), f"the journal's lines: {got}")
+        check([cells[1:6] for cells in got] == want,
+              f"the journal's rows: {[cells[1:6] for cells in got]}, expected {want}")
+        check(got[0][6] == LINE_72.format(self.sep), f"the journal's first line: {got[0][6]!r}")
+        html = self.x.selection("clipboard", "text/html") or ""
+        check("<table>" in html and JOURNAL_HEADER in html and html.count("<tr>") == len(rows) + 1,
+              f"the journal as HTML: {html!r}")
+        first_row = "<tr><td>" + "</td><td>".join(got[0]) + "</td></tr>"
+        check(first_row in html, f"the journal as HTML lacks its first row {first_row!r}: {html!r}")
+        self.close_by_window_manager(journal, JOURNAL)
+        self.x.wait_active(wid)
+
     def quit_calculator(self, wid, title):
         self.x.activate(wid)
         self.x.key("ctrl+q")
@@ -444,6 +504,8 @@ def walk(x, binary, lang, bus, wine=False):
         ("Ctrl+Q in Table 74 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE74)),
         ("Table 75: the inputs of Table 74 give its own coefficient", t75),
+        ("Ctrl+H: the journal of every calculation; Ctrl+A, Ctrl+C as text and as an HTML table",
+         lambda: w.journal(state["form3"], JOURNAL_ROWS)),
         ("Ctrl+Q in Table 75 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE75)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),

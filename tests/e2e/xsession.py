@@ -284,13 +284,14 @@ class XSession:
 
     # --- selections ----------------------------------------------------------------------------
 
-    def selection(self, which="clipboard"):
-        """The text on the X selection (clipboard or primary); None when nobody holds text.
+    def selection(self, which="clipboard", target="UTF8_STRING"):
+        """The text on the X selection (clipboard or primary), in the form TARGET names (such as
+        text/html); None when nobody holds text in that form.
 
         An owner that gives the selection up while xclip asks may leave the question unanswered,
         and xclip waits for ever (Wine's did, emptying its clipboard on a busy machine): each
         question has a few seconds, and one that times out is asked again."""
-        argv = ["xclip", "-o", "-selection", which, "-t", "UTF8_STRING"]
+        argv = ["xclip", "-o", "-selection", which, "-t", target]
         for _ in range(5):
             try:
                 result = subprocess.run(argv, env=self.env, capture_output=True,
