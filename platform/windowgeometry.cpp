@@ -41,7 +41,9 @@ void resizeToClientArea(QMainWindow *window, QSize clientSize)
     int barHeight = bar->heightForWidth(clientSize.width());
     if (barHeight < 0)
         barHeight = bar->sizeHint().height();
-    window->resize(clientSize.width(), clientSize.height() + barHeight);
+    const QSize size(clientSize.width(), clientSize.height() + barHeight);
+    window->setMinimumSize(size);
+    window->resize(size);
 }
 
 } // namespace vornel::platform

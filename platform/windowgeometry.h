@@ -15,7 +15,8 @@ namespace vornel::platform {
 // there is no owner, and kept inside that area.
 void centreWindow(QWidget *window, const QWidget *owner = nullptr);
 
-// Resizes `window` so that the area below its menu bar is `clientSize`.
+// Resizes `window` so that the area below its menu bar is `clientSize`, and keeps it at least that
+// big: shrunk further, the window would cut off its controls.
 void resizeToClientArea(QMainWindow *window, QSize clientSize);
 
 } // namespace vornel::platform

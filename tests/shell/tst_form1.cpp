@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window on its own: its menus, focus, tab order, buttons and description labels.
 #include "expectedtexts.h"
+#include "platform/formbuilder.h"
 #include "shell/form1.h"
 #include "windowtestkit.h"
 
@@ -36,6 +37,14 @@ private Q_SLOTS:
         QCOMPARE(form.windowTitle(), vornel::test::texts::mainTitle);
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // Sizable, but never smaller than its design.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize client = form.centralWidget()->size();
+        QVERIFY(client.width() >= vornel::platform::twipsToPixels(6375, &form));
+        QVERIFY(client.height() >= vornel::platform::twipsToPixels(3390, &form));
+        form.resize(form.width() / 2, form.height() / 2);
+        QCOMPARE(form.centralWidget()->size(), client);
 
         // "Файл" holds only "Выход"; "?" holds "Помощь", a separator and "О программе".
         QVERIFY(!form.findChild<QAction *>(QStringLiteral("mnuFileNew")));

@@ -164,6 +164,9 @@ private Q_SLOTS:
         QVERIFY(open());
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(window->centralWidget()->size(), platform::twipsToSize(5310, 2940, window));
+        // Sizable, but never smaller than its design.
+        window->resize(window->width() / 2, window->height() / 2);
+        QCOMPARE(window->centralWidget()->size(), platform::twipsToSize(5310, 2940, window));
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(QApplication::focusWidget(), text1);
