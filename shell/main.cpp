@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Ворнел: buckling coefficients of steel members by the tables 72, 74 and 75 of SNiP II-23-81*.
+#include "platform/toolkittranslation.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Ties the windows to the installed desktop entry (its icon and name in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("vornel"));
+    vornel::platform::installToolkitTranslation();
     vornel::Shell shell;
     QObject::connect(&shell, &vornel::Shell::noWindowOpen, &app, &QCoreApplication::quit);
     shell.start();

@@ -63,7 +63,9 @@ set(texts
     "licenses/GCC/GPL-3.txt|GNU GENERAL PUBLIC LICENSE[ \n]+Version 3"
     "licenses/GCC/copyright.txt|GCC RUNTIME LIBRARY EXCEPTION"
     "licenses/winpthreads/NOTE.txt|libwinpthread-1.dll"
-    "licenses/winpthreads/copyright.txt|Files: mingw-w64-libraries/winpthreads/")
+    "licenses/winpthreads/copyright.txt|Files: mingw-w64-libraries/winpthreads/"
+    # Qt's Russian texts, which the program loads
+    "translations/qtbase_ru.qm|")
 set(text_names "")
 foreach(entry IN LISTS texts)
     string(REGEX MATCH "^([^|]+)\\|(.*)$" matched "${entry}")
