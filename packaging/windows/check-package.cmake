@@ -98,7 +98,7 @@ file(GLOB_RECURSE binaries RELATIVE ${root} ${root}/*.exe ${root}/*.dll)
 file(GLOB_RECURSE everything RELATIVE ${root} ${root}/*)
 foreach(file IN LISTS everything)
     if(NOT file IN_LIST binaries AND NOT file IN_LIST text_names)
-        fail("Vornel/${file} is neither a program, a DLL, the README nor a licence")
+        fail("Vornel/${file} is neither a program, a DLL, the README, a licence nor Qt's Russian texts")
     endif()
 endforeach()
 
