@@ -16,6 +16,8 @@
 # - the registered QuietUninstallString, run as a deployment tool runs it, returns once every
 #   file, shortcut and key is gone, and leaves no copy of the uninstaller in the temporary folder.
 set -euo pipefail
+CHECK=$1
+source "$(dirname "${BASH_SOURCE[0]}")/wine-checks.sh"
 
 mode=$1
 old_setup=$2
@@ -23,10 +25,6 @@ old_version=$3
 setup=$4
 version=$5
 shipped=$6
-: "${WINEPREFIX:?run me through scripts/wine-run --command}"
-
-drive_c=$WINEPREFIX/drive_c
-user_dir=$drive_c/users/$(id -un)
 case $mode in
     all-users)
         switch=/AllUsers
@@ -51,33 +49,12 @@ case $mode in
         exit 2
         ;;
 esac
-uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 key="$hive\\$uninstall_root\\Vornel"
 other_key="$other_hive\\$uninstall_root\\Vornel"
-failures=0
 
-fail() {
-    echo "FAIL ($mode): $*"
-    failures=$((failures + 1))
-}
-
-# Runs a Windows program and waits until every process of the prefix has ended (an uninstaller
-# of an older kind copies itself to the temporary folder and runs from there).
-wine_wait() {
-    local status=0
-    timeout 180 wine "$@" || status=$?
-    timeout 120 wineserver -w || fail "Wine's processes did not end after $1"
-    return "$status"
-}
-
-# reg.exe writes in the console's code page, which Wine takes from the locale (866 for Russian).
-reg_query() {
-    { wine reg query "$@" /reg:64 2>/dev/null || true; } | iconv -f CP866 -t UTF-8 | tr -d '\r'
-}
-
-# The value NAME of the uninstall key, as reg.exe of the 64-bit view prints it.
-reg_value() {
-    reg_query "$key" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+# The value NAME of this mode's uninstall key.
+entry_value() {
+    reg_value "$key" "$1"
 }
 
 # The subkeys of the list of programs, in both hives, that name Vornel.
@@ -86,55 +63,39 @@ vornel_entries() {
         grep -ci 'vornel$' || true
 }
 
-# Every file of a folder with its checksum, to tell whether a step changed anything.
-tree_state() {
-    if [[ -d $1 ]]; then
-        (cd "$1" && find . -type f -exec sha256sum {} + | sort -k 2)
-    fi
-}
-
-# The folder's files, one a line, without the uninstaller that the installer adds.
-file_list() {
-    (cd "$1" && find . -type f ! -path ./uninstall.exe | sort)
-}
-
 check_installed() {
     local what=$1 want_version=$2 value size location
     [[ -f $program_dir/vornel.exe ]] || fail "$what: no vornel.exe in $program_dir"
     [[ -f $program_dir/uninstall.exe ]] || fail "$what: no uninstall.exe"
-    for text in README.txt LICENSE.txt licenses/Qt/LGPL-3.txt licenses/Qt/NOTE.txt \
-        licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt licenses/winpthreads/copyright.txt; do
-        [[ -s $program_dir/$text ]] || fail "$what: no $text"
-    done
+    check_texts "$what" "$program_dir"
     [[ -f $menu_folder/Ворнел.lnk ]] || fail "$what: no Start-menu shortcut Ворнел\\Ворнел.lnk"
     [[ -f $menu_folder/README.lnk ]] || fail "$what: no Start-menu shortcut Ворнел\\README.lnk"
     [[ ! -e $other_dir ]] || fail "$what: installed into the other mode's $other_dir too"
     [[ ! -e $other_menu ]] || fail "$what: made the other mode's Start-menu folder $other_menu"
-    if wine reg query "$other_key" /reg:64 >/dev/null 2>&1; then
+    if reg_exists "$other_key"; then
         fail "$what: wrote the other mode's key $other_key"
     fi
-    value=$(reg_value DisplayName)
+    value=$(entry_value DisplayName)
     [[ $value == "Ворнел" ]] || fail "$what: DisplayName is '$value', not 'Ворнел'"
-    value=$(reg_value DisplayVersion)
+    value=$(entry_value DisplayVersion)
     [[ $value == "$want_version" ]] || fail "$what: DisplayVersion is '$value', not '$want_version'"
-    value=$(reg_value Publisher)
+    value=$(entry_value Publisher)
     [[ -n $value ]] || fail "$what: no Publisher"
-    location=$(reg_value InstallLocation)
-    # the Windows name of program_dir: Wine maps drive C: to drive_c
-    local want_location="C:${program_dir#"$drive_c"}"
-    want_location=${want_location//\//\\}
+    location=$(entry_value InstallLocation)
+    local want_location
+    want_location=$(windows_name "$program_dir")
     [[ ${location,,} == "${want_location,,}" ]] ||
         fail "$what: InstallLocation is '$location', not '$want_location'"
-    value=$(reg_value DisplayIcon)
+    value=$(entry_value DisplayIcon)
     [[ $value == "$location\\vornel.exe,0" ]] || fail "$what: DisplayIcon is '$value'"
-    value=$(reg_value UninstallString)
+    value=$(entry_value UninstallString)
     [[ $value == "\"$location\\uninstall.exe\" $switch _?=$location" ]] ||
         fail "$what: UninstallString is '$value'"
-    value=$(reg_value QuietUninstallString)
+    value=$(entry_value QuietUninstallString)
     [[ $value == "\"$location\\uninstall.exe\" /S $switch _?=$location" ]] ||
         fail "$what: QuietUninstallString is '$value'"
     # EstimatedSize is in KiB and should be within 10 % of what the folder holds
-    value=$(reg_value EstimatedSize)
+    value=$(entry_value EstimatedSize)
     size=$(du -sk --apparent-size "$program_dir" | cut -f1)
     if [[ ! $value =~ ^0x[0-9a-fA-F]+$ ]]; then
         fail "$what: EstimatedSize is '$value'"
@@ -145,19 +106,7 @@ check_installed() {
     [[ $value == 1 ]] || fail "$what: $value entries for Vornel in the list of programs"
 }
 
-# The installed program's path as Windows names it: Wine maps drive C: to drive_c.
-installed_exe="C:${program_dir#"$drive_c"}/vornel.exe"
-installed_exe=${installed_exe//\//\\}
-
-# Starts the installed program on this run's display, waits for its main window, ends it with
-# Ctrl+Q and checks exit code 0, each within a bound: the smoke walk of tests/e2e on the display
-# scripts/wine-run made.
-run_installed() {
-    python3 -B "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/vornel_e2e.py" --smoke --wine \
-        --on-display --lang "${LANG:-ru_RU.UTF-8}" "$installed_exe" ||
-        fail "the installed program did not start, show its main window and end on Ctrl+Q" \
-            "with exit code 0 (above)"
-}
+installed_exe="$(windows_name "$program_dir")\\vornel.exe"
 
 # The main window's title; the program names its major and minor version there.
 main_title="Ворнел v.${version%.*}."
@@ -212,7 +161,7 @@ if [[ -n $program_pid ]]; then
     timeout 180 wine "$setup" /S "$switch" || status=$?
     ((status == 2)) || fail "the installer, with the program running, exited with $status, not 2"
     status=0
-    run_registered "$(reg_value QuietUninstallString)" || status=$?
+    run_registered "$(entry_value QuietUninstallString)" || status=$?
     ((status == 2)) || fail "the uninstaller, with the program running, exited with $status, not 2"
     [[ $(tree_state "$program_dir") == "$before" ]] ||
         fail "with the program running, the installer or the uninstaller changed its files"
@@ -223,17 +172,12 @@ fi
 echo "Installing $version over $old_version silently ($switch)"
 wine_wait "$setup" /S "$switch" || fail "the installer of $version exited with status $?"
 check_installed "after upgrading to $version" "$version"
-if ! diff <(file_list "$shipped") <(file_list "$program_dir") >/dev/null; then
-    fail "after upgrading, the files differ from what $version ships: $(diff \
-        <(file_list "$shipped") <(file_list "$program_dir") | grep '^[<>]' | tr '\n' ' ')"
-fi
-cmp -s "$shipped/vornel.exe" "$program_dir/vornel.exe" ||
-    fail "after upgrading, vornel.exe is not the one $version ships"
+check_upgraded "after upgrading to $version" "$program_dir" "$shipped"
 
 echo "Starting the installed vornel.exe, ending it with Ctrl+Q"
-run_installed
+run_installed "$installed_exe"
 
-quiet=$(reg_value QuietUninstallString)
+quiet=$(entry_value QuietUninstallString)
 echo "Uninstalling with the registered $quiet"
 status=0
 run_registered "$quiet" || status=$?
@@ -247,7 +191,7 @@ if [[ -e $program_dir ]]; then
 fi
 [[ -z $left ]] || fail "when the uninstall returned, it had left $left"
 [[ ! -e $menu_folder ]] || fail "when the uninstall returned, the Start-menu folder was still there"
-if wine reg query "$key" /reg:64 >/dev/null 2>&1; then
+if reg_exists "$key"; then
     fail "when the uninstall returned, the key $key was still there"
 fi
 timeout 120 wineserver -w || fail "Wine's processes did not end after the uninstall"
@@ -262,9 +206,5 @@ leftovers=$(find "$drive_c" -maxdepth 5 -name '~nsu*' 2>/dev/null | tr '\n' ' ')
 [[ -z $leftovers ]] || fail "the uninstall left in the temporary folder: $leftovers"
 [[ $(vornel_entries) == 0 ]] || fail "after uninstalling, an entry for Vornel is left"
 
-if ((failures > 0)); then
-    echo "$failures installer checks failed ($mode)"
-    exit 1
-fi
-echo "The installer ($mode) upgrades in place, leaves a running program alone and uninstalls" \
-    "without a trace before its registered command returns"
+finish "The installer ($mode) upgrades in place, leaves a running program alone and" \
+    "uninstalls without a trace before its registered command returns"

@@ -3,11 +3,11 @@
 # time, and every DLL these import, followed transitively, that is not a Windows system DLL.
 # The copies lose their symbols (the compiler's runtime DLLs come with their debug information).
 # The texts (the README, the licences) are copied as they are. Writes the installer's lists of
-# files to install and to remove beside it.
+# files to install and to remove, and the MSI's folders and components, beside it.
 #
 # cmake -DDEST=folder -DPROGRAM=vornel.exe -DPLUGINS=sub=file.dll|... -DSEARCH=dir|...
 #       -DOBJDUMP=objdump -DSTRIP=strip -DSYSTEM_DLLS=system-dlls.txt -DNSH=files.nsh
-#       -DTEXTS=place=file|... -P deploy.cmake
+#       -DTEXTS=place=file|... -DWXI=files.wxi -P deploy.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 
@@ -132,3 +132,59 @@ endforeach()
 file(WRITE ${NSH} "; The shipped files, written by deploy.cmake.\n"
     "!macro VORNEL_INSTALL_FILES\n${install}  SetOutPath \"$INSTDIR\"\n!macroend\n"
     "!macro VORNEL_REMOVE_FILES\n${remove}!macroend\n")
+
+# The MSI: each file its own component (the key path of its component), in the folder tree of
+# Vornel/; files.wxi goes inside the installation folder, and its feature's references beside.
+# wixl derives each component's GUID from its place.
+function(msi_id out prefix path)
+    string(MAKE_C_IDENTIFIER "${path}" id)
+    set(${out} ${prefix}_${id} PARENT_SCOPE)
+endfunction()
+
+function(msi_folder out folder depth)
+    string(REPEAT "  " ${depth} indent)
+    set(text "")
+    foreach(file IN LISTS shipped)
+        get_filename_component(file_folder ${file} DIRECTORY)
+        if(NOT file_folder STREQUAL folder)
+            continue()
+        endif()
+        get_filename_component(name ${file} NAME)
+        msi_id(component c ${file})
+        msi_id(file_id f ${file})
+        string(APPEND text "${indent}<Component Id=\"${component}\" Guid=\"*\" Win64=\"yes\">\n"
+            "${indent}  <File Id=\"${file_id}\" Name=\"${name}\" Source=\"${source_dir}/${file}\" "
+            "KeyPath=\"yes\"/>\n${indent}</Component>\n")
+    endforeach()
+    foreach(sub IN LISTS all_folders)
+        get_filename_component(parent ${sub} DIRECTORY)
+        if(NOT parent STREQUAL folder)
+            continue()
+        endif()
+        get_filename_component(name ${sub} NAME)
+        msi_id(directory d ${sub})
+        math(EXPR inner "${depth} + 1")
+        msi_folder(inside "${sub}" ${inner})
+        string(APPEND text "${indent}<Directory Id=\"${directory}\" Name=\"${name}\">\n${inside}"
+            "${indent}</Directory>\n")
+    endforeach()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+if(WXI)
+    # wixl takes only paths relative to the folder it runs in, that of files.wxi
+    get_filename_component(wxi_dir ${WXI} DIRECTORY)
+    file(RELATIVE_PATH source_dir ${wxi_dir} ${DEST})
+    msi_folder(tree "" 2)
+    set(refs "")
+    foreach(file IN LISTS shipped)
+        msi_id(component c ${file})
+        string(APPEND refs "    <ComponentRef Id=\"${component}\"/>\n")
+    endforeach()
+    file(WRITE ${WXI} "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<!-- The shipped files, written by deploy.cmake. -->\n<Include>\n${tree}</Include>\n")
+    string(REGEX REPLACE "\\.wxi$" "-refs.wxi" refs_file "${WXI}")
+    file(WRITE ${refs_file} "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<!-- The components of the shipped files, written by deploy.cmake. -->\n<Include>\n"
+        "${refs}</Include>\n")
+endif()

@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: MIT
+# What the installer checks share (check-installer.sh, check-msi.sh), sourced by them in the Wine
+# prefix scripts/wine-run --command made: failures counted, the registry read, folders compared,
+# the installed program started and ended. CHECK names the check in its failures.
+: "${WINEPREFIX:?run me through scripts/wine-run --command}"
+drive_c=$WINEPREFIX/drive_c
+user_dir=$drive_c/users/$(id -un)
+uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+failures=0
+
+fail() {
+    echo "FAIL ($CHECK): $*"
+    failures=$((failures + 1))
+}
+
+# Runs a Windows program and waits until every process of the prefix has ended (an uninstaller
+# of an older kind copies itself to the temporary folder and runs from there).
+wine_wait() {
+    local status=0
+    timeout 180 wine "$@" || status=$?
+    timeout 120 wineserver -w || fail "Wine's processes did not end after $1"
+    return "$status"
+}
+
+# reg.exe writes in the console's code page, which Wine takes from the locale (866 for Russian).
+reg_query() {
+    { wine reg query "$@" /reg:64 2>/dev/null || true; } | iconv -f CP866 -t UTF-8 | tr -d '\r'
+}
+
+# reg_value KEY NAME: the value NAME of KEY, as reg.exe of the 64-bit view prints it.
+reg_value() {
+    reg_query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+
+# True when KEY exists.
+reg_exists() {
+    wine reg query "$1" /reg:64 >/dev/null 2>&1
+}
+
+# Every file of a folder with its checksum, to tell whether a step changed anything.
+tree_state() {
+    if [[ -d $1 ]]; then
+        (cd "$1" && find . -type f -exec sha256sum {} + | sort -k 2)
+    fi
+}
+
+# The folder's files, one a line, without the uninstaller that the NSIS installer adds.
+file_list() {
+    (cd "$1" && find . -type f ! -path ./uninstall.exe | sort)
+}
+
+# The Windows name of a path under drive_c: Wine maps drive C: to it.
+windows_name() {
+    local name="C:${1#"$drive_c"}"
+    printf '%s' "${name//\//\\}"
+}
+
+# run_installed EXE: starts the installed program on this run's display, waits for its main
+# window, ends it with Ctrl+Q and checks exit code 0, each within a bound: the smoke walk of
+# tests/e2e on the display scripts/wine-run made.
+run_installed() {
+    python3 -B "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/vornel_e2e.py" --smoke --wine \
+        --on-display --lang "${LANG:-ru_RU.UTF-8}" "$1" ||
+        fail "the installed program did not start, show its main window and end on Ctrl+Q" \
+            "with exit code 0 (above)"
+}
+
+# check_texts WHAT FOLDER: the README and the licences are installed beside the program.
+check_texts() {
+    local text
+    for text in README.txt LICENSE.txt licenses/Qt/LGPL-3.txt licenses/Qt/GPL-3.txt \
+        licenses/Qt/NOTE.txt licenses/Qt/copyright.txt licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt \
+        licenses/GCC/GPL-3.txt licenses/winpthreads/copyright.txt; do
+        [[ -s $2/$text ]] || fail "$1: no $text"
+    done
+}
+
+# check_upgraded WHAT FOLDER SHIPPED: exactly the files SHIPPED holds, so none that only the older
+# version shipped, and its vornel.exe.
+check_upgraded() {
+    if ! diff <(file_list "$3") <(file_list "$2") >/dev/null; then
+        fail "$1: the files differ from what ships: $(diff <(file_list "$3") <(file_list "$2") |
+            grep '^[<>]' | tr '\n' ' ')"
+    fi
+    cmp -s "$3/vornel.exe" "$2/vornel.exe" || fail "$1: vornel.exe is not the one that ships"
+}
+
+# Ends the check: its failures, or the line saying what held.
+finish() {
+    if ((failures > 0)); then
+        echo "$failures checks failed ($CHECK)"
+        exit 1
+    fi
+    echo "$*"
+}
