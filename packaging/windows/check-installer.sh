@@ -149,6 +149,12 @@ run_registered() {
 echo "Installing $old_version silently ($switch)"
 wine_wait "$old_setup" /S "$switch" || fail "the installer of $old_version exited with status $?"
 check_installed "after installing $old_version" "$old_version"
+# that version is signed (build-previous.sh): its uninstaller was signed before it was packed
+cert=$(dirname "$old_setup")/throwaway-key/cert.pem
+if [[ -f $cert ]] &&
+    ! osslsigncode verify -CAfile "$cert" -in "$program_dir/uninstall.exe" >/dev/null 2>&1; then
+    fail "the uninstall.exe $old_version installed carries no valid signature"
+fi
 retired=$(comm -23 <(file_list "$program_dir") <(file_list "$shipped"))
 [[ -n $retired ]] ||
     fail "$old_version ships no file that $version does not: the upgrade check would prove nothing"
