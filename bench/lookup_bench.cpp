@@ -2,11 +2,13 @@
 // How long a lookup takes: `interpolate` on each grid, with inputs spread over the whole grid in
 // each of its four cases, and the whole path of one calculation from the two typed texts to the
 // shown coefficient (reading both texts in the user's format, the range checks, the lookup and
-// the shown text), in a comma locale as on an engineer's Russian desktop.
+// the shown text), and a lookup with its derivation, alone and written as its line, in a comma
+// locale as on an engineer's Russian desktop.
 //
 // Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
 // is timed over all its lengths, not on one lucky input.
 
+#include "core/derivation.h"
 #include "core/inputcheck.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
@@ -184,6 +186,39 @@ void benchTextPath(benchmark::State &state, const Calculator *calc)
     state.counters["inputs"] = static_cast<double>(texts.size());
 }
 
+// A lookup with its derivation, over the inputs of all four cases: as the calculators make it,
+// and, with `withLine`, also written as the line the copy command and the journal give.
+void benchDerivation(benchmark::State &state, const Calculator *calc, bool withLine)
+{
+    std::vector<Point> points;
+    for (const Spread spread : spreads) {
+        const std::vector<Point> some = gridInputs(*calc->grid, spread);
+        points.insert(points.end(), some.begin(), some.end());
+    }
+    std::mt19937 random(75);
+    std::shuffle(points.begin(), points.end(), random);
+    const auto derive = [calc](const Point &p) {
+        return calc->eccentric ? derivePhiE(calc->code, p.x, p.y)
+                               : derivePhi(static_cast<int>(calc->code), p.x, p.y);
+    };
+    for (const Point &p : points) {
+        if (!derive(p))
+            fail(std::string("no derivation for ") + calc->name);
+    }
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::optional<Derivation> d = derive(points[k]);
+        if (withLine)
+            benchmark::DoNotOptimize(platform::formatDerivationLine(*d));
+        else
+            benchmark::DoNotOptimize(d);
+        if (++k == points.size())
+            k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["inputs"] = static_cast<double>(points.size());
+}
+
 // The two platform steps of the path on their own: reading one field, writing one result.
 void benchParseOneText(benchmark::State &state)
 {
@@ -234,6 +269,12 @@ int main(int argc, char **argv)
     for (const Calculator &calc : calculators) {
         const std::string name = std::string("text_to_shown_text/") + calc.name;
         benchmark::RegisterBenchmark(name.c_str(), benchTextPath, &calc);
+    }
+    for (const Calculator &calc : calculators) {
+        const std::string name = std::string("derivation/") + calc.name;
+        benchmark::RegisterBenchmark(name.c_str(), benchDerivation, &calc, false);
+        const std::string line = std::string("derivation_line/") + calc.name;
+        benchmark::RegisterBenchmark(line.c_str(), benchDerivation, &calc, true);
     }
     benchmark::RegisterBenchmark("step/parseLocaleNumber", benchParseOneText);
     benchmark::RegisterBenchmark("step/formatShownCoefficient", benchShowOneCoefficient);

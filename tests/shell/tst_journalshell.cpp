@@ -125,8 +125,9 @@ private Q_SLOTS:
         QVERIFY(journal->isVisible());
         CalculatorWindow *table74 = open("Command2");
         QVERIFY(table74);
-        calculate(table74, QStringLiteral("2.75"), QStringLiteral("0.25"));
-        calculate(table74, QStringLiteral("0.5"), QStringLiteral("0.1"));
+        // Whole numbers read the same in every locale.
+        calculate(table74, QStringLiteral("2"), QStringLiteral("1"));
+        calculate(table74, QStringLiteral("3"), QStringLiteral("4"));
         QCOMPARE(tablesIn(journal),
                  (QStringList {QStringLiteral("72"), QStringLiteral("74"), QStringLiteral("74")}));
 
