@@ -11,7 +11,7 @@
 set -euo pipefail
 
 source_dir=$1
-build_dir=$2
+build_dir=$(realpath -m "$2")
 version=$3
 toolchain=$4
 chainload=$5

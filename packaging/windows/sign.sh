@@ -10,7 +10,8 @@
 #   VORNEL_SIGN_PKCS11_URI     the key on a token (a pkcs11: URI), with
 #   VORNEL_SIGN_PKCS11_MODULE  the token's PKCS#11 module, VORNEL_SIGN_CERTS its certificate
 #                              chain (PEM) and optionally VORNEL_SIGN_PKCS11_ENGINE, the OpenSSL
-#                              engine that reaches the module (osslsigncode's default otherwise);
+#                              engine that reaches the module (osslsigncode's default otherwise),
+#                              and VORNEL_SIGN_PASSWORD_FILE the token's PIN, where it asks one;
 #   VORNEL_SIGN_TIMESTAMP_URL  optional: an RFC 3161 time-stamping server, so that signatures stay
 #                              valid after the certificate expires.
 # No password or PIN is ever on a command line or in the output.
@@ -29,6 +30,9 @@ if [[ -n ${VORNEL_SIGN_PKCS11_URI:-} ]]; then
         -certs "$VORNEL_SIGN_CERTS")
     if [[ -n ${VORNEL_SIGN_PKCS11_ENGINE:-} ]]; then
         args+=(-pkcs11engine "$VORNEL_SIGN_PKCS11_ENGINE")
+    fi
+    if [[ -n ${VORNEL_SIGN_PASSWORD_FILE:-} ]]; then
+        args+=(-readpass "$VORNEL_SIGN_PASSWORD_FILE")
     fi
 elif [[ -n ${VORNEL_SIGN_PKCS12:-} ]]; then
     : "${VORNEL_SIGN_PASSWORD_FILE:?VORNEL_SIGN_PKCS12 needs VORNEL_SIGN_PASSWORD_FILE}"
