@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/formlayout.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -54,6 +58,80 @@ QSize captionNeeds(const QPushButton *button)
     return button->size() +
         QSize(std::max(0, caption.width() - contents.width()),
               std::max(0, caption.height() - contents.height()));
+}
+
+// A field's style options as the field paints itself.
+QStyleOptionFrame lineEditOption(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    return option;
+}
+
+QStyleOptionComboBox comboOption(const QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
+// The height a field needs: the height its style gives a field for one line of its text, frame
+// and margins included, or the field's own where that is more. Some styles draw a field lower
+// than that without its frame, or a list without its arrow.
+int fieldHeightNeeds(const QWidget *field)
+{
+    const int line = field->fontMetrics().height();
+    int styled = field->height();
+    if (const auto *list = qobject_cast<const QComboBox *>(field)) {
+        const QStyleOptionComboBox option = comboOption(list);
+        styled =
+            list->style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(list->width(), line), list)
+                .height();
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(field)) {
+        const QStyleOptionFrame option = lineEditOption(edit);
+        styled =
+            edit->style()
+                ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(edit->width(), line), edit)
+                .height();
+    }
+    return std::max(field->height(), styled);
+}
+
+// Widens `list` so that its field shows its longest item whole at the list's height in its style
+// (some styles give the arrow the list's height as its width): a narrower list scrolls
+// "кгс/см2" to its tail and cuts its first letter.
+void widenListForItems(QComboBox *list)
+{
+    QLineEdit *line = list->lineEdit();
+    const QFontMetrics metrics = line ? line->fontMetrics() : list->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+    const QStyleOptionComboBox option = comboOption(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    // the list's line stands in that field; inside it, its style's contents and its own text
+    // margins, and QLineEdit's 2 px each side of the text and a pixel for the caret
+    int room = field.width() - 5;
+    if (line) {
+        QStyleOptionFrame lineOption = lineEditOption(line);
+        lineOption.rect = QRect(QPoint(0, 0), field.size());
+        const QRect contents =
+            line->style()->subElementRect(QStyle::SE_LineEditContents, &lineOption, line);
+        room = contents.marginsRemoved(line->textMargins()).width() - 5;
+    }
+    list->resize(list->width() + std::max(0, widest - room), list->height());
 }
 
 // What a control takes up from its top-left corner. A label takes up what its text does, from
@@ -115,7 +193,9 @@ bool standsAfter(const QRect &a, const QRect &b, Qt::Orientation along)
 // Moves the groups along `along`, each no further than it must to stay clear of those it stands
 // after, those that share its design edge by as much as the farthest of them; returns how far
 // their parent must then reach, at least `designLength`.
-int settle(std::vector<Group> &groups, int designLength, int keptGap, Qt::Orientation along)
+// `edge` is what the parent's own frame takes at its far end, which nothing may reach into.
+int settle(std::vector<Group> &groups, int designLength, int keptGap, int edge,
+           Qt::Orientation along)
 {
     std::vector<Group *> order;
     for (Group &group : groups)
@@ -131,6 +211,9 @@ int settle(std::vector<Group> &groups, int designLength, int keptGap, Qt::Orient
         int shift = 0;
         for (std::size_t i = first; i < end; ++i) {
             const Group &moving = *order[i];
+            // nothing starts before the table puts it: a field centred on its line moves the
+            // line along rather than reach over what stands before it
+            shift = std::max(shift, low(moving.design, along) - low(moving.extent, along));
             for (std::size_t j = 0; j < first; ++j) {
                 Group &before = *order[j];
                 if (!standsAfter(before.design, moving.design, along))
@@ -139,7 +222,7 @@ int settle(std::vector<Group> &groups, int designLength, int keptGap, Qt::Orient
                     std::clamp(gapAfter(before.design, moving.design, along), 0, keptGap);
                 shift = std::max(shift,
                                  high(before.extent, along) + component(before.shift, along) + gap -
-                                     low(moving.design, along));
+                                     low(moving.extent, along));
             }
         }
         for (std::size_t i = first; i < end; ++i)
@@ -148,7 +231,8 @@ int settle(std::vector<Group> &groups, int designLength, int keptGap, Qt::Orient
     }
     int reach = designLength;
     for (Group &group : groups) {
-        const int margin = std::clamp(designLength - high(group.design, along), 0, keptGap);
+        const int margin =
+            std::max(std::clamp(designLength - high(group.design, along), 0, keptGap), edge);
         reach = std::max(reach, high(group.extent, along) + component(group.shift, along) + margin);
     }
     return reach;
@@ -165,6 +249,18 @@ QRect designRect(const ControlEntry &entry, const QWidget *reference)
     const int height = entry.kind == ControlKind::Line ? 1 : twipsToPixels(entry.height, reference);
     return {twipsToPixels(entry.left, reference), twipsToPixels(entry.top, reference),
             twipsToPixels(entry.width, reference), height};
+}
+
+// Where a control starts from: where the table puts it, a field that grew to its style's height
+// centred on the line the table gives it, so that it stays in line with the labels beside it;
+// the line then moves down by half the growth (settle).
+QRect startRect(const ControlEntry &entry, const QWidget *control)
+{
+    QRect start = designRect(entry, control);
+    const bool field = entry.kind == ControlKind::TextField || entry.kind == ControlKind::ComboBox;
+    if (field && control->height() > start.height())
+        start.adjust(0, -(control->height() - start.height()) / 2, 0, 0);
+    return start;
 }
 
 // Lays out the controls placed in the frame `parent` (the client area where it is null) and
@@ -190,14 +286,17 @@ QSize layOutChildren(const char *parent, QSize designSize, std::span<const Contr
         Q_ASSERT(found != leaders.end()); // a mark belongs to a label of its own frame
         Group &group = groups[std::size_t(found - leaders.begin())];
         QWidget *control = controlNamed<QWidget>(built, entry.name);
-        const QRect design = designRect(entry, control);
+        const QRect start = startRect(entry, control);
         group.members.push_back(control);
-        group.memberDesigns.push_back(design);
-        group.design |= design;
-        group.extent |= QRect(design.topLeft(), extentOf(control));
+        group.memberDesigns.push_back(start);
+        group.design |= designRect(entry, control);
+        group.extent |= QRect(start.topLeft(), extentOf(control));
     }
-    const QSize reach(settle(groups, designSize.width(), keptGap, Qt::Horizontal),
-                      settle(groups, designSize.height(), keptGap, Qt::Vertical));
+    // a frame's own edges: its border, and its title above
+    const QWidget *frame = parent ? controlNamed<QWidget>(built, parent) : nullptr;
+    const QMargins edges = frame ? frame->contentsMargins() : QMargins();
+    const QSize reach(settle(groups, designSize.width(), keptGap, edges.right(), Qt::Horizontal),
+                      settle(groups, designSize.height(), keptGap, edges.bottom(), Qt::Vertical));
     for (const Group &group : groups)
         for (std::size_t i = 0; i < group.members.size(); ++i)
             group.members[i]->move(group.memberDesigns[i].topLeft() + group.shift);
@@ -216,6 +315,12 @@ QSize layOutForText(std::span<const ControlEntry> controls, const QHash<QString,
             auto *button = controlNamed<QPushButton>(built, entry.name);
             button->resize(captionNeeds(button));
         }
+        if (entry.kind == ControlKind::TextField || entry.kind == ControlKind::ComboBox) {
+            auto *field = controlNamed<QWidget>(built, entry.name);
+            field->resize(field->width(), fieldHeightNeeds(field));
+        }
+        if (entry.kind == ControlKind::ComboBox)
+            widenListForItems(controlNamed<QComboBox>(built, entry.name));
         if (entry.kind != ControlKind::Label)
             continue;
         auto *label = controlNamed<QLabel>(built, entry.name);

@@ -46,10 +46,8 @@ void prepareUnitsList(const QHash<QString, QWidget *> &built)
                      QString::fromUtf8(unitsTextKgfPerCm2.data(), unitsTextKgfPerCm2.size())});
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    // Wide enough for the longer unit whole: a narrower list scrolls "кгс/см2" to its tail and
-    // cuts its first letter. The room up to "Расчет" takes the growth.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    combo->resize(std::max(combo->width(), combo->sizeHint().width()), combo->height());
+    // The layout widens it for the longer unit, once: a list that sized itself to its items later
+    // (QComboBox::AdjustToContents) would outgrow its row and its frame.
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Making room for texts in a window built from a control table: a small table of two frames, two
 // rows of fields with their labels, a button and a note between the frames, its texts as long as
-// each row makes them. What grows, what moves and what stays is told by the row.
+// each row makes them. What grows, what moves and what stays is told by the row. The texts are
+// laid out in the Windows style, whose fields are as tall as the table makes them; a style with
+// taller fields moves the rows apart.
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <memory>
 
@@ -52,7 +58,16 @@ private:
         return {};
     }
 
+    QString m_defaultStyle;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        m_defaultStyle = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    }
+    void cleanupTestCase() { QApplication::setStyle(QStyleFactory::create(m_defaultStyle)); }
+
     void init()
     {
         m_client = std::make_unique<QWidget>();
@@ -156,6 +171,39 @@ private Q_SLOTS:
                     QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(pair));
                 }
         }
+    }
+
+    // Fields ten pixels taller than the table makes them, as a desktop style may draw them: each
+    // field centred on its row, the labels on the same line, the rows apart, and the frame and the
+    // client area around them.
+    void tallerFieldsMoveTheirRowsApart()
+    {
+        const int taller = 10;
+        for (const char *name : {"Text1", "Text2", "Text3"}) {
+            auto *field = qobject_cast<QLineEdit *>(m_built.value(QString::fromLatin1(name)));
+            field->setMinimumHeight(field->height() + taller);
+        }
+        const QSize design = twipsToSize(clientWidthTwips, clientHeightTwips, m_client.get());
+        const QSize client = layOutForText(controls, m_built, design);
+        m_client->resize(client);
+        const auto place = [this](const char *name) {
+            return m_built.value(QString::fromLatin1(name))->geometry();
+        };
+        for (const char *name : {"Text1", "Text2", "Text3"})
+            QCOMPARE(place(name).height(), designOf(name).height() + taller);
+        // each row on one line, the label's text top-aligned as the table draws it
+        for (const auto &[label, field] :
+             {std::pair {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}}) {
+            const auto *text = qobject_cast<QLabel *>(m_built.value(QString::fromLatin1(label)));
+            const int textMiddle = place(label).top() + text->fontMetrics().height() / 2;
+            QVERIFY2(std::abs(textMiddle - place(field).center().y()) <= 3, label);
+        }
+        QVERIFY(place("Text2").top() > place("Text1").bottom());
+        QVERIFY(place("Text1").top() >= designOf("Text1").top());
+        QVERIFY(place("Frame1").contains(place("Text2").translated(place("Frame1").topLeft())));
+        QVERIFY(place("Frame2").top() > place("Frame1").bottom());
+        QVERIFY(m_client->rect().contains(place("Frame2")));
+        QVERIFY(client.height() >= design.height());
     }
 };
 

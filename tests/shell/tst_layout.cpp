@@ -1,22 +1,29 @@
 // SPDX-License-Identifier: MIT
-// Every window makes room for its texts in whatever font it is shown in: each label shows all of
-// its text, no control runs into another, each lies inside its frame and the window holds them
-// all. CTest runs the suite in the system's serif and again with Times New Roman mapped to the
-// wider and taller DejaVu Serif (VORNEL_TEST_SERIF names the family that run must get).
+// Every window makes room for its texts in whatever font and style it is shown in: each label
+// shows all of its text and each field its line whole inside the frame its style draws, no control
+// runs into another, each lies whole inside its frame, each field stands on one line with its
+// neighbours, and the window holds them all. CTest runs the suite in the system's serif and again
+// with Times New Roman mapped to the wider and taller DejaVu Serif (VORNEL_TEST_SERIF names the
+// family that run must get).
 #include "platform/formbuilder.h"
 #include "shelltestkit.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
@@ -44,6 +51,59 @@ std::pair<QSize, QSize> captionRoom(const QPushButton *button)
     const QRect contents =
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     return {contents.size(), button->fontMetrics().size(Qt::TextShowMnemonic, button->text())};
+}
+
+// The height a field's style gives a field for one line of its text, its frame and margins
+// included, against the field's own. Some styles draw a field lower than that without its frame,
+// or a list without its arrow.
+std::pair<int, int> styledHeight(const QWidget *field)
+{
+    QStyle *style = field->style();
+    const int line = field->fontMetrics().height();
+    if (const auto *list = qobject_cast<const QComboBox *>(field)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        option.frame = list->hasFrame();
+        option.subControls = QStyle::SC_All;
+        return {
+            list->height(),
+            style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(list->width(), line), list)
+                .height()};
+    }
+    const auto *edit = static_cast<const QLineEdit *>(field);
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    return {edit->height(),
+            style->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(edit->width(), line), edit)
+                .height()};
+}
+
+// The fields of `window` a user sees: its text fields and lists, not a list's own line.
+QList<QWidget *> fieldsOf(QWidget *window)
+{
+    QList<QWidget *> fields;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QComboBox *>(child) ||
+            (qobject_cast<QLineEdit *>(child) && !qobject_cast<QComboBox *>(child->parentWidget()));
+        if (field && child->isVisibleTo(window))
+            fields.append(child);
+    }
+    return fields;
+}
+
+// A mark of a letter, its bar or subscript, which a screen reader reads as part of the letter
+// and which stands where the letter puts it, off the letter's line.
+bool isMark(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible && accessible->state().invisible;
 }
 
 // The area the window's controls are placed in: a main window's central widget, else the window.
@@ -147,8 +207,9 @@ private:
         QTest::addColumn<WindowFactory>("create");
         QTest::addColumn<QString>("style");
         QStringList styles {QStringLiteral("Fusion"), QStringLiteral("Windows")};
-        if (QStyleFactory::keys().contains(QStringLiteral("Adwaita")))
-            styles << QStringLiteral("Adwaita");
+        for (const QString &desktop : {QStringLiteral("Adwaita"), QStringLiteral("Adwaita-Dark")})
+            if (QStyleFactory::keys().contains(desktop))
+                styles << desktop;
         for (const QString &style : std::as_const(styles))
             for (const auto &[name, create] : everyWindow())
                 QTest::addRow("%s, %s", name, qPrintable(style)) << create << style;
@@ -164,6 +225,9 @@ private:
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return nullptr;
+        // What a control queued for later, a list sizing itself to its items, changes the window
+        // too.
+        QTest::qWait(100);
         return m_window.get();
     }
 
@@ -211,6 +275,36 @@ private Q_SLOTS:
                                     .arg(room.height())
                                     .arg(caption.width())
                                     .arg(caption.height())));
+        }
+        for (const QWidget *field : fieldsOf(window)) {
+            const auto [height, styled] = styledHeight(field);
+            QVERIFY2(height >= styled,
+                     qPrintable(QStringLiteral("%1 %2 is lower than the %3 px its style gives a "
+                                               "field for its line")
+                                    .arg(field->objectName(), describe(field->geometry()))
+                                    .arg(styled)));
+        }
+        // A list shows each of its items from its first letter to its last, never scrolled to
+        // its tail: unscrolled, the caret moves by the text's width from its start to its end.
+        for (QComboBox *list : window->findChildren<QComboBox *>()) {
+            QLineEdit *edit = list->lineEdit();
+            QVERIFY(edit);
+            const int shown = list->currentIndex();
+            for (int item = 0; item < list->count(); ++item) {
+                list->setCurrentIndex(item);
+                const auto caretX = [edit](int position) {
+                    edit->setCursorPosition(position);
+                    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                const int start = caretX(0);
+                const int end = caretX(int(edit->text().size()));
+                QVERIFY2(end - start == edit->fontMetrics().horizontalAdvance(edit->text()) &&
+                             end < edit->width(),
+                         qPrintable(QStringLiteral("%1 %2 does not show «%3» whole")
+                                        .arg(list->objectName(), describe(list->geometry()),
+                                             edit->text())));
+            }
+            list->setCurrentIndex(shown);
         }
         for (const QLabel *label : window->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
@@ -280,8 +374,12 @@ private Q_SLOTS:
                 const auto *label = qobject_cast<QLabel *>(child);
                 const QRect place =
                     label && !label->text().isEmpty() ? textPlace(label) : child->geometry();
+                // inside a frame's own edges, not over them
+                const QRect inside = qobject_cast<QGroupBox *>(container)
+                    ? container->contentsRect()
+                    : container->rect();
                 QVERIFY2(
-                    container->rect().contains(place),
+                    inside.contains(place),
                     qPrintable(QStringLiteral("%1 %2 reaches out of %3 %4")
                                    .arg(child->objectName(), describe(place),
                                         container->objectName(), describe(container->rect()))));
@@ -289,6 +387,46 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1 %2 runs into the title of %3")
                                         .arg(child->objectName(), describe(place),
                                              container->objectName())));
+            }
+        }
+    }
+
+    void fieldsStandOnOneLineWithTheirNeighbours_data() { addWindows(); }
+    // A field and the labels and fields beside it in its row share one line: the middle of what
+    // each shows (a label's text, a field's box) lies at one height, give or take a quarter of
+    // the field's height. A field that grew below its row, or a row that only its field left,
+    // reads as a row out of step.
+    void fieldsStandOnOneLineWithTheirNeighbours()
+    {
+        QWidget *window = openWindow();
+        QVERIFY(window);
+        for (QWidget *field : fieldsOf(window)) {
+            QWidget *container = field->parentWidget();
+            const QRect box = field->geometry();
+            for (QWidget *other : shownChildren(container)) {
+                const auto *label = qobject_cast<QLabel *>(other);
+                const bool isField = fieldsOf(window).contains(other);
+                if (other == field || isMark(other) ||
+                    !(isField || (label && !label->text().isEmpty())))
+                    continue;
+                const QRect place = label ? textPlace(label) : other->geometry();
+                // in the field's row: the middle of either within the other's height, and to
+                // its left or right
+                const auto within = [](const QRect &a, const QRect &b) {
+                    const double middle = QRectF(a).center().y();
+                    return middle >= b.top() && middle <= b.bottom() + 1;
+                };
+                const bool beside = (within(place, box) || within(box, place)) &&
+                    (place.right() < box.left() || place.left() > box.right());
+                if (!beside)
+                    continue;
+                const double offset =
+                    std::abs(QRectF(place).center().y() - QRectF(box).center().y());
+                QVERIFY2(offset <= std::max(2.0, box.height() / 4.0),
+                         qPrintable(QStringLiteral("%1 %2 and %3 %4 stand %5 px out of line")
+                                        .arg(field->objectName(), describe(box),
+                                             other->objectName(), describe(place))
+                                        .arg(offset)));
             }
         }
     }
