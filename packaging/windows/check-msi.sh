@@ -41,8 +41,9 @@ property() {
 upgrade_code=$(property "$msi" UpgradeCode)
 [[ -n $upgrade_code && $(property "$old_msi" UpgradeCode) == "$upgrade_code" ]] ||
     fail "the two versions do not share one UpgradeCode"
-[[ $(property "$msi" ProductCode) == "{$code}" && $(property "$old_msi" ProductCode) == "{$old_code}" &&
-    $code != "$old_code" ]] || fail "each version does not have its own ProductCode"
+[[ $(property "$msi" ProductCode) == "{$code}" &&
+    $(property "$old_msi" ProductCode) == "{$old_code}" && $code != "$old_code" ]] ||
+    fail "each version does not have its own ProductCode"
 [[ $(property "$msi" ALLUSERS) == 1 ]] || fail "the package is not per machine (ALLUSERS)"
 icon=$(property "$msi" ARPPRODUCTICON)
 [[ -n $icon ]] && msiinfo export "$msi" Icon | tr -d '\r' | grep -q "^$icon" ||
@@ -117,6 +118,7 @@ install_msi "$msi" /x || fail "msiexec /x exited with status $?"
 if reg_exists "HKLM\\$uninstall_root\\{$code}"; then
     fail "msiexec /x left the entry in the list of programs"
 fi
-[[ -z $(installer_traces "$code") ]] || fail "msiexec /x left the product in Windows Installer's keys"
+[[ -z $(installer_traces "$code") ]] ||
+    fail "msiexec /x left the product in Windows Installer's keys"
 
 finish "The MSI installs per machine, replaces an older version and is removed without a trace"
