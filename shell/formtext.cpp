@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QStringList>
+#include <span>
+#include <utility>
 
 namespace vornel {
 
@@ -18,12 +20,14 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
+// Label2, below the thirty lines of Label1, names the commands of the report menu.
 constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
+    {"Label2", ControlKind::Label, nullptr, 0, 6780, 21345, 906},
 };
 
 constexpr int clientWidthTwips = 7035; // twips
-constexpr int clientHeightTwips = 6780;
+constexpr int clientHeightTwips = 7686;
 
 // One entry a screen line: the blanks that open it, then its text, inner blanks as they stand.
 struct HelpLine
@@ -65,6 +69,21 @@ constexpr HelpLine helpLines[] = {
     {23, "<О программе> (сведения)"},
 };
 
+constexpr HelpLine reportHelpLines[] = {
+    {0, ""},
+    {8, "3.3. <Отчёт>"},
+    {23, "<Копировать с выводом> (результат с выводом в буфер обмена; Ctrl+Shift+C)"},
+    {23, "<Журнал расчётов> (расчеты сеанса; Ctrl+A, Ctrl+C - копирование; Ctrl+H)"},
+};
+
+QString joinLines(std::span<const HelpLine> lines)
+{
+    QStringList shown;
+    for (const HelpLine &line : lines)
+        shown << QString(line.indent, u' ') + QString::fromUtf8(line.text);
+    return shown.join(u'\n');
+}
+
 // Qt gives a plain top-level widget the role of a pane inside a window ("filler" to AT-SPI), so
 // a screen reader would not take the help for a window of its own; it is a dialog, as the about
 // box is.
@@ -80,10 +99,12 @@ QAccessibleInterface *helpWindowAccessible(const QString &className, QObject *ob
 
 QString FormText::helpText()
 {
-    QStringList lines;
-    for (const HelpLine &line : helpLines)
-        lines << QString(line.indent, u' ') + QString::fromUtf8(line.text);
-    return lines.join(u'\n');
+    return joinLines(helpLines);
+}
+
+QString FormText::reportHelpText()
+{
+    return joinLines(reportHelpLines);
 }
 
 FormText::FormText(QWidget *parent)
@@ -98,19 +119,22 @@ FormText::FormText(QWidget *parent)
     setWindowTitle(QStringLiteral("Помощь"));
 
     const auto built = platform::buildControls(this, controls);
-    auto *label = platform::controlNamed<QLabel>(built, "Label1");
-    // Plain text: the menu names in angle brackets must not be taken for markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(false);
-    label->setText(helpText());
-    // White behind black, as the system's title-bar text colour stands in the standard scheme;
-    // the text colour is fixed too, so a dark theme cannot leave white on white.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
+    for (const auto &[name, text] :
+         {std::pair {"Label1", helpText()}, {"Label2", reportHelpText()}}) {
+        auto *label = platform::controlNamed<QLabel>(built, name);
+        // Plain text: the menu names in angle brackets must not be taken for markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(false);
+        label->setText(text);
+        // White behind black, as the system's title-bar text colour stands in the standard
+        // scheme; the text colour is fixed too, so a dark theme cannot leave white on white.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
 
     makeFixedToolWindow(
         this,

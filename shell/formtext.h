@@ -18,6 +18,8 @@ public:
 
     // The help text as shown: the lines joined by line breaks.
     [[nodiscard]] static QString helpText();
+    // The lines below it on the commands of the calculators' report menu.
+    [[nodiscard]] static QString reportHelpText();
 };
 
 } // namespace vornel
