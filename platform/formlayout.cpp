@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -85,6 +86,20 @@ QStyleOptionComboBox comboOption(const QComboBox *list)
     return option;
 }
 
+// `length`, or the least length above it that covers a whole number of device pixels on the screen
+// of `control`: at 125 % a field 19 px tall covers 23.75 device pixels, at 150 % 28.5, and the
+// Windows style loses the field's bottom border in the fraction.
+int wholeDevicePixels(int length, const QWidget *control)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    for (int whole = length; whole < length + 8; ++whole) {
+        const qreal device = whole * ratio;
+        if (std::abs(device - std::round(device)) < 1e-6)
+            return whole;
+    }
+    return length;
+}
+
 // The height a field needs: the height its style gives a field for one line of its text, frame
 // and margins included, or the field's own where that is more. Some styles draw a field lower
 // than that without its frame, or a list without its arrow.
@@ -105,7 +120,7 @@ int fieldHeightNeeds(const QWidget *field)
                 ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(edit->width(), line), edit)
                 .height();
     }
-    return std::max(field->height(), styled);
+    return wholeDevicePixels(std::max(field->height(), styled), field);
 }
 
 // Widens `list` so that its field shows its longest item whole at the list's height in its style

@@ -26,6 +26,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace vornel;
@@ -210,6 +211,9 @@ private:
         for (const QString &desktop : {QStringLiteral("Adwaita"), QStringLiteral("Adwaita-Dark")})
             if (QStyleFactory::keys().contains(desktop))
                 styles << desktop;
+        // and the system's own, Windows' "windowsvista" under Wine
+        if (!styles.contains(QApplication::style()->name(), Qt::CaseInsensitive))
+            styles << QApplication::style()->name();
         for (const QString &style : std::as_const(styles))
             for (const auto &[name, create] : everyWindow())
                 QTest::addRow("%s, %s", name, qPrintable(style)) << create << style;
@@ -388,6 +392,46 @@ private Q_SLOTS:
                                         .arg(child->objectName(), describe(place),
                                              container->objectName())));
             }
+        }
+    }
+
+    void fieldsShowTheirWholeFrame_data() { addWindows(); }
+    // A field's frame shows along its top and its bottom edge, at every scale: at 125 % and 150 %
+    // the Windows style lost the bottom border of a field whose height covered a fraction of a
+    // device pixel, and some styles draw a field too low for its text without a frame.
+    void fieldsShowTheirWholeFrame()
+    {
+        QFETCH(QString, style);
+        // The classic Windows style draws a sunken frame whose outer bottom line is as light as
+        // the field: there is no edge to see.
+        if (style == QLatin1String("Windows"))
+            return;
+        QWidget *window = openWindow();
+        QVERIFY(window);
+        const QImage image = window->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        for (QWidget *widget : fieldsOf(window)) {
+            auto *field = qobject_cast<QLineEdit *>(widget);
+            if (!field || !field->hasFrame())
+                continue;
+            const QRect box(field->mapTo(window, QPoint(0, 0)), field->size());
+            const int x = int(std::lround(box.center().x() * ratio));
+            // the first and the last device rows the field covers, in part or whole
+            const int top = int(std::floor(box.top() * ratio));
+            const int bottom = int(std::ceil((box.bottom() + 1) * ratio)) - 1;
+            const int inside = qGray(image.pixel(x, int(std::lround(box.center().y() * ratio))));
+            const auto edgeShows = [&](int from, int step) {
+                for (int y = from, n = 0; n < 3; y += step, ++n)
+                    if (std::abs(qGray(image.pixel(x, y)) - inside) >= 12)
+                        return true;
+                return false;
+            };
+            QVERIFY2(edgeShows(top, 1) && edgeShows(bottom, -1),
+                     qPrintable(QStringLiteral("%1 %2 shows no frame along its %3 edge at %4 %")
+                                    .arg(field->objectName(), describe(box),
+                                         edgeShows(top, 1) ? QStringLiteral("bottom")
+                                                           : QStringLiteral("top"))
+                                    .arg(ratio * 100)));
         }
     }
 
