@@ -280,12 +280,13 @@ class Walk:
         return self.open_window(HELP)
 
     def open_about(self, owner):
-        # the "?" menu from the keyboard: Alt enters the menu bar, Right to "?", Down opens it,
-        # Down passes the separator to "О программе"
+        # the "?" menu from the keyboard: F10 opens the first menu (Alt does not enter the menu
+        # bar under every style: Adwaita's), Right opens "?" on its first item, Down passes the
+        # separator to "О программе"
         self.x.activate(owner)
-        self.x.key("alt")
+        self.x.key("F10")
         time.sleep(0.2)
-        self.x.key("Right", "Down")
+        self.x.key("Right")
         time.sleep(0.2)
         self.x.key("Down", "Return")
         return self.open_window(ABOUT)
