@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/journalmodel.h"
 
+#include "core/numberformat.h"
 #include "platform/numbers.h"
 
 #include <QStringList>
@@ -120,19 +121,47 @@ QString JournalModel::plainText(const QList<int> &rows) const
     return lines.join(u'\n');
 }
 
+std::optional<double> JournalModel::cellValue(int row, int column) const
+{
+    const Derivation &d = m_rows.at(static_cast<std::size_t>(row)).derivation;
+    switch (column) {
+    case First:
+        return d.first.typed;
+    case Second:
+        return d.second.typed;
+    case Result:
+        return d.shown;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString JournalModel::html(const QList<int> &rows) const
 {
-    QString text = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>"
-                                  "<thead><tr>");
+    QString text =
+        QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
+                       "charset=\"utf-8\"></head><body><table><thead><tr>");
     for (int column = 0; column < ColumnCount; ++column)
         text +=
             QStringLiteral("<th>") + headerText(column).toHtmlEscaped() + QStringLiteral("</th>");
     text += QStringLiteral("</tr></thead><tbody>");
     for (const int row : rows) {
         text += QStringLiteral("<tr>");
-        for (int column = 0; column < ColumnCount; ++column)
-            text += QStringLiteral("<td>") + cellText(row, column).toHtmlEscaped() +
-                QStringLiteral("</td>");
+        for (int column = 0; column < ColumnCount; ++column) {
+            // A number's cell also carries its value in the notation every spreadsheet reads
+            // alike (sdval with the standard format of sdnum for LibreOffice, x:num for Excel):
+            // pasted where the spreadsheet's locale differs from ours, "0,567" would otherwise be
+            // taken as 567.
+            const std::optional<double> value = cellValue(row, column);
+            if (value) {
+                const QString machine = QString::fromStdString(formatGeneral(*value, "."));
+                text +=
+                    QStringLiteral("<td sdval=\"%1\" sdnum=\"1033;\" x:num=\"%1\">").arg(machine);
+            } else {
+                text += QStringLiteral("<td>");
+            }
+            text += cellText(row, column).toHtmlEscaped() + QStringLiteral("</td>");
+        }
         text += QStringLiteral("</tr>");
     }
     text += QStringLiteral("</tbody></table></body></html>");

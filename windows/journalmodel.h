@@ -15,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QTime>
+#include <optional>
 #include <vector>
 
 namespace vornel {
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] QString html(const QList<int> &rows) const;
 
 private:
+    // The number a cell shows, for the cells of the inputs and the result; none for the others.
+    [[nodiscard]] std::optional<double> cellValue(int row, int column) const;
+
     struct Row
     {
         QTime time;

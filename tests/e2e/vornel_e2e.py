@@ -432,7 +432,12 @@ class Walk:
         html = self.x.selection("clipboard", "text/html") or ""
         check("<table>" in html and JOURNAL_HEADER in html and html.count("<tr>") == len(rows) + 1,
               f"the journal as HTML: {html!r}")
-        first_row = "<tr><td>" + "</td><td>".join(got[0]) + "</td></tr>"
+        # the inputs' and the result's cells also carry their number with a point
+        def cell(k, text):
+            value = text.replace(self.sep, ".")
+            number = f' sdval="{value}" sdnum="1033;" x:num="{value}"' if k in (2, 3, 5) else ""
+            return f"<td{number}>{text}</td>"
+        first_row = "<tr>" + "".join(cell(k, c) for k, c in enumerate(got[0])) + "</tr>"
         check(first_row in html, f"the journal as HTML lacks its first row {first_row!r}: {html!r}")
         self.close_by_window_manager(journal, JOURNAL)
         self.x.wait_active(wid)

@@ -49,10 +49,21 @@ const QString header = QStringLiteral("<tr><th>Время</th><th>Таблица
                                       "или m</th><th>Единицы Ry</th><th>Результат</th><th>Вывод</"
                                       "th></tr>");
 
+// A row of the HTML form: the cells of the two inputs and the result (columns 2, 3 and 5) also
+// carry their number with a point, for a spreadsheet whose locale is not the journal's.
 QString htmlRow(const QStringList &cells)
 {
-    return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) +
-        QStringLiteral("</td></tr>");
+    QString row = QStringLiteral("<tr>");
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        if (column == 2 || column == 3 || column == 5) {
+            const QString value = QString(cells[column]).replace(u',', u'.');
+            row += QStringLiteral("<td sdval=\"%1\" sdnum=\"1033;\" x:num=\"%1\">").arg(value);
+        } else {
+            row += QStringLiteral("<td>");
+        }
+        row += cells[column] + QStringLiteral("</td>");
+    }
+    return row + QStringLiteral("</tr>");
 }
 
 const QStringList row72 {QStringLiteral("09:05:07"),
@@ -82,7 +93,8 @@ QString htmlOf(const QList<QStringList> &rows)
     QString body;
     for (const QStringList &row : rows)
         body += htmlRow(row);
-    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table><thead>") +
+    return QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
+                          "charset=\"utf-8\"></head><body><table><thead>") +
         header + QStringLiteral("</thead><tbody>") + body +
         QStringLiteral("</tbody></table></body></html>");
 }
@@ -212,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(!lineOf72.contains(u'<'));
         const QString html = model->html({0});
         QCOMPARE(html.count(QStringLiteral("<tr>")), 2);
-        QCOMPARE(html.count(QStringLiteral("<td>")), 7);
+        QCOMPARE(html.count(QStringLiteral("<td")), 7);
     }
 
     // A screen reader meets a table with the journal's headers, whose cells carry their texts.
