@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The tabulated values of tables 72, 74 and 75 of SNiP II-23-81*, each coefficient times 1000,
-// laid out so that the lines read like the printed tables. Each value list is the grid's flat
-// source layout, grouped by the node of the second axis: line j holds the N1 values of second-axis
-// node j in ascending first-axis order, so value(i, j) is element j * N1 + i of the list. A block
-// comment opens each line with its node; a comment above the lines names their columns.
+// The tabulated values of tables 72, 74 and 75 of SNiP II-23-81* and of table D.1 of
+// SP 16.13330.2011, each coefficient times 1000, laid out so that the lines read like the printed
+// tables. The value lists of tables 72, 74 and 75 are the grid's flat source layout, grouped by
+// the node of the second axis: line j holds the N1 values of second-axis node j in ascending
+// first-axis order, so value(i, j) is element j * N1 + i of the list. A block comment opens each
+// line with its node; a comment above the lines names their columns.
 //
 // - Table 72 prints lambda down the side and Ry across the top: each line here is one printed
 //   column, read from lambda 10 down to 220; the first line is Ry 200 MPa (2050 kgf/cm2).
 // - Tables 74 and 75 print m_ef down the side and lambda-bar across the top: each line here is one
 //   printed row, read from lambda-bar 0.5 across to 14; the first line is m_ef 0.1.
+// - Table D.1 of SP 16.13330.2011 prints lambda-bar down the side and the types of section a, b, c
+//   across the top: each line here is one printed row, as in the print, so this one list is not in
+//   the grid's layout; tableD1Values, after the lines, is the same list reordered by type.
 //
 // clang-format would rewrap the lines, so the data stands between clang-format off and on.
 // tables.cpp checks the shapes, the monotonicity and the corners at compile time.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vornel::data {
@@ -129,6 +134,85 @@ inline constexpr std::array<std::int16_t, 21 * 26> table75Values = {
     /* m_ef 20   */  48,  46,  45,  45,  44,  43,  42,  41,  40,  39,  39,  38,  37,  36,  35,  35,  33,  30,  28,  26,  25,
 };
 
+
+// Table D.1 of SP 16.13330.2011, the current code's phi of central compression: phi * 1000 by
+// conditional slenderness lambda-bar and the type of section. The printed table runs in two
+// halves side by side, lambda-bar 0.4 to 5 and 5.2 to 14; here they stand one under the other.
+// From 5.8 on the three types share one value, printed three times and kept so.
+inline constexpr std::array<double, 50> tableD1LambdaBar = {
+    0.4, 0.6, 0.8, 1, 1.2, 1.4, 1.6, 1.8, 2, 2.2, 2.4, 2.6, 2.8, 3, 3.2, 3.4, 3.6, 3.8, 4, 4.2, 4.4, 4.6, 4.8, 5,
+    5.2, 5.4, 5.6, 5.8, 6, 6.2, 6.4, 6.6, 6.8, 7, 7.2, 7.4, 7.6, 7.8, 8, 8.5, 9, 9.5, 10, 10.5, 11, 11.5, 12, 12.5, 13, 14,
+};
+
+// The types of section as the second axis: 0 for a, 1 for b, 2 for c.
+inline constexpr std::array<double, 3> sectionTypeNodes = {0, 1, 2};
+
+// phi * 1000: one line for each printed row, the types a, b, c along it. The grid reads the
+// values by type (tableD1Values below), so this list is the table as printed, not as stored.
+inline constexpr std::array<std::int16_t, 50 * 3> tableD1Rows = {
+    // type:                 a    b    c
+    /* lambda-bar 0.4  */  999, 998, 992,
+    /* lambda-bar 0.6  */  994, 986, 950,
+    /* lambda-bar 0.8  */  981, 967, 929,
+    /* lambda-bar 1    */  968, 948, 901,
+    /* lambda-bar 1.2  */  954, 927, 878,
+    /* lambda-bar 1.4  */  938, 905, 842,
+    /* lambda-bar 1.6  */  920, 881, 811,
+    /* lambda-bar 1.8  */  900, 855, 778,
+    /* lambda-bar 2    */  877, 826, 744,
+    /* lambda-bar 2.2  */  851, 794, 709,
+    /* lambda-bar 2.4  */  820, 760, 672,
+    /* lambda-bar 2.6  */  785, 722, 635,
+    /* lambda-bar 2.8  */  747, 683, 598,
+    /* lambda-bar 3    */  704, 643, 562,
+    /* lambda-bar 3.2  */  660, 602, 526,
+    /* lambda-bar 3.4  */  615, 562, 492,
+    /* lambda-bar 3.6  */  572, 524, 460,
+    /* lambda-bar 3.8  */  530, 487, 430,
+    /* lambda-bar 4    */  475, 453, 401,
+    /* lambda-bar 4.2  */  431, 421, 375,
+    /* lambda-bar 4.4  */  393, 392, 351,
+    /* lambda-bar 4.6  */  359, 359, 328,
+    /* lambda-bar 4.8  */  330, 330, 308,
+    /* lambda-bar 5    */  304, 304, 289,
+    /* lambda-bar 5.2  */  281, 281, 271,
+    /* lambda-bar 5.4  */  261, 261, 255,
+    /* lambda-bar 5.6  */  242, 242, 240,
+    /* lambda-bar 5.8  */  226, 226, 226,
+    /* lambda-bar 6    */  211, 211, 211,
+    /* lambda-bar 6.2  */  198, 198, 198,
+    /* lambda-bar 6.4  */  186, 186, 186,
+    /* lambda-bar 6.6  */  174, 174, 174,
+    /* lambda-bar 6.8  */  164, 164, 164,
+    /* lambda-bar 7    */  155, 155, 155,
+    /* lambda-bar 7.2  */  147, 147, 147,
+    /* lambda-bar 7.4  */  139, 139, 139,
+    /* lambda-bar 7.6  */  132, 132, 132,
+    /* lambda-bar 7.8  */  125, 125, 125,
+    /* lambda-bar 8    */  119, 119, 119,
+    /* lambda-bar 8.5  */  105, 105, 105,
+    /* lambda-bar 9    */   94,  94,  94,
+    /* lambda-bar 9.5  */   84,  84,  84,
+    /* lambda-bar 10   */   76,  76,  76,
+    /* lambda-bar 10.5 */   69,  69,  69,
+    /* lambda-bar 11   */   63,  63,  63,
+    /* lambda-bar 11.5 */   57,  57,  57,
+    /* lambda-bar 12   */   53,  53,  53,
+    /* lambda-bar 12.5 */   49,  49,  49,
+    /* lambda-bar 13   */   45,  45,  45,
+    /* lambda-bar 14   */   39,  39,  39,
+};
+
 // clang-format on
+
+// Table D.1's values in the grid's layout, by type: the 50 values of type a, then b, then c.
+inline constexpr std::array<std::int16_t, 50 * 3> tableD1Values = [] {
+    std::array<std::int16_t, 50 * 3> byType {};
+    for (std::size_t row = 0; row < 50; ++row) {
+        for (std::size_t type = 0; type < 3; ++type)
+            byType[type * 50 + row] = tableD1Rows[row * 3 + type];
+    }
+    return byType;
+}();
 
 } // namespace vornel::data

@@ -49,6 +49,15 @@ static_assert(neverIncreases(Table75Grid, true, false) &&
 static_assert(Table72Grid::mpa.value(0, 0) == 988 && Table72Grid::mpa.value(21, 11) == 57);
 static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 25) == 26);
 static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25);
+// Table D.1: 50 nodes of lambda-bar from 0.4 to 14, each type's column falling strictly with
+// lambda-bar, and at no node a type above the one before it (a carries the most, c the least).
+static_assert(TableD1Grid.isWellFormed());
+static_assert(TableD1Grid.firstAxis().size() == 50 && TableD1Grid.secondAxis().size() == 3);
+static_assert(TableD1Grid.firstAxis().front() == 0.4 && TableD1Grid.firstAxis().back() == 14);
+static_assert(neverIncreases(TableD1Grid, true, true));
+static_assert(neverIncreases(TableD1Grid, false, false));
+static_assert(TableD1Grid.value(0, 0) == 999 && TableD1Grid.value(0, 2) == 992 &&
+              TableD1Grid.value(49, 0) == 39 && TableD1Grid.value(49, 2) == 39);
 
 } // namespace
 
@@ -67,6 +76,11 @@ std::optional<double> lookupPhiE(double selector, double lambdaBar, double mef)
     if (!derivation)
         return std::nullopt;
     return derivation->result();
+}
+
+std::optional<double> lookupPhiD1(SectionType type, double lambdaBar)
+{
+    return TableD1Grid.interpolate(lambdaBar, static_cast<double>(static_cast<int>(type)));
 }
 
 std::string shownCoefficient(double r, std::string_view decimalSeparator)

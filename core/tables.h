@@ -50,6 +50,16 @@ inline constexpr CoefficientGrid Table74Grid {data::eccentricLambdaBar, data::ec
 inline constexpr CoefficientGrid Table75Grid {data::eccentricLambdaBar, data::eccentricMef,
                                               data::table75Values};
 
+// The type of a member's cross-section in table D.1 of SP 16.13330.2011, a, b or c, as the code's
+// table 7 assigns it by the section's shape and its buckling axis.
+enum class SectionType { A, B, C };
+
+// Table D.1 of SP 16.13330.2011: phi of central compression by conditional slenderness lambda-bar
+// (first axis) and the type of section (second axis, 0 for a, 1 for b, 2 for c, always read on a
+// node, so the values are linear in lambda-bar within the type's column).
+inline constexpr CoefficientGrid TableD1Grid {data::tableD1LambdaBar, data::sectionTypeNodes,
+                                              data::tableD1Values};
+
 // Which table the eccentric-compression calculator works on.
 enum class TableSelector : int {
     Table74 = 1,
@@ -66,6 +76,11 @@ enum class TableSelector : int {
 // m_ef of 0.1 lies a hair above the node 0.1 and is interpolated (with the node's value as the
 // shown result). No value for any other selector, or an input outside the table.
 [[nodiscard]] std::optional<double> lookupPhiE(double selector, double lambdaBar, double mef);
+
+// phi * 1000 in table D.1 for a section of `type` at conditional slenderness `lambdaBar`, read
+// as the double it is (no conversion to another precision), unrounded. No value outside
+// 0.4 <= lambdaBar <= 14, for NaN, or for a type that is none of a, b and c.
+[[nodiscard]] std::optional<double> lookupPhiD1(SectionType type, double lambdaBar);
 
 // The text shown for a coefficient r (times 1000): r / 1000 written in the general number form,
 // read back, rounded half to even to three decimals and written again ("0,978" for 977.5).
