@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Shared by scripts/run, scripts/test and scripts/screenshots: installs what is missing from
-# scripts/packages.txt, generates the locales the desktop tests run under, and configures and
-# builds into a build folder. Source it.
+# Shared by scripts/run, scripts/test and scripts/screenshots: installs what is missing from the
+# package lists (scripts/packages.txt, what building and running need; packages-test.txt, what
+# the tests add), generates the locales the desktop tests run under, and configures and builds
+# into a build folder. Source it.
 set -euo pipefail
 
 VORNEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -41,9 +42,9 @@ vornel_install_packages() {
 }
 
 # vornel_missing_locales LOCALE...: the LOCALEs (for example ru_RU.UTF-8) not generated, one a
-# line: the desktop tests' own check (tests/e2e/xsession.py).
+# line: the desktop tests' own check (scripts/lib/xsession.py).
 vornel_missing_locales() {
-    python3 "$VORNEL_ROOT/tests/e2e/xsession.py" --missing-locales "$@" | sed '/^$/d'
+    python3 "$VORNEL_ROOT/scripts/lib/xsession.py" --missing-locales "$@" | sed '/^$/d'
 }
 
 # vornel_ensure_locales LOCALE...: generates the UTF-8 locales that are missing. Qt needs them

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/form1.h"
 
+#include "core/version.h"
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
 #include "platform/windowgeometry.h"
@@ -57,7 +58,7 @@ Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ворнел v.1.0."));
+    setWindowTitle(QStringLiteral("Ворнел v." VORNEL_VERSION_SHORT "."));
     // A sizable window with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/frmabout.h"
 
+#include "core/version.h"
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
 #include "shell/programicon.h"
@@ -18,7 +19,8 @@ using platform::ControlKind;
 
 constexpr ControlEntry controls[] = {
     {"picIcon", ControlKind::Picture, nullptr, 360, 240, 480, 480},
-    {"lblTitle", ControlKind::Label, nullptr, 1200, 240, 3675, 240, "Ворнел, версия 1.0."},
+    {"lblTitle", ControlKind::Label, nullptr, 1200, 240, 3675, 240,
+     "Ворнел, версия " VORNEL_VERSION_SHORT "."},
     {"Label2", ControlKind::Label, nullptr, 1200, 480, 3675, 240, "Декабрь 2004 г."},
     {"lblDescription", ControlKind::Label, nullptr, 1080, 720, 3885, 450,
      "Разработчики программы Ворнел"},

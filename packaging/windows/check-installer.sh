@@ -108,8 +108,9 @@ check_installed() {
 
 installed_exe="$(windows_name "$program_dir")\\vornel.exe"
 
-# The main window's title; the program names its major and minor version there.
-main_title="Ворнел v.${version%.*}."
+# The main window's title of the version start_installed runs, the lower one: the program names
+# its major and minor version there.
+main_title="Ворнел v.${old_version%.*}."
 program_pid=""
 
 # Starts the installed program and leaves it running once its main window shows; program_pid

@@ -11,6 +11,8 @@ or of another kind shows as a difference.
 import difflib
 import typing
 
+import version  # scripts/lib, on the path of every script that imports this
+
 # The roles of the objects a person operates.
 CONTROL_ROLES = frozenset({
     "text", "entry", "password text", "combo box", "list item", "push button", "toggle button",
@@ -78,7 +80,7 @@ FORM3_75 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304ef", "m", "φe"),
                     inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
-                    labels=("Ворнел, версия 1.0.", "Декабрь 2004 г."))
+                    labels=(f"Ворнел, версия {version.short()}.", "Декабрь 2004 г."))
 # The warning and the note; their texts are compared by the walk (box_text).
 MESSAGE_BOX = Expected("alert", [("push button", "OK")])
 

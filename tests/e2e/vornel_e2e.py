@@ -27,12 +27,14 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.join(os.path.dirname(os.path.dirname(HERE)), "scripts", "lib")]
 import accessible_trees as trees  # noqa: E402
 import atspi  # noqa: E402
+import version  # noqa: E402
 from xsession import DesktopError, XSession, skip_or_fail, unavailable, wait_until  # noqa: E402
 
-MAIN = "Ворнел v.1.0."
+MAIN = f"Ворнел v.{version.short()}."
 TABLE72, TABLE74, TABLE75 = "Таблица 72", "Таблица 74", "Таблица 75"
 HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"

@@ -135,7 +135,7 @@ private Q_SLOTS:
         verifyFixedToolWindow(&about);
         QVERIFY(!about.isModal());
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
-                 QStringLiteral("Ворнел, версия 1.0."));
+                 vornel::test::texts::aboutVersionLine);
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
                  QStringLiteral("Декабрь 2004 г."));
         const auto *ok = about.findChild<QPushButton *>(QStringLiteral("cmdOK"));

@@ -5,17 +5,22 @@
 // are literals on purpose: a test that took them from the program's own constants would pass
 // whatever the program said.
 
+#include "core/version.h"
+
 #include <QString>
 
 namespace vornel::test::texts {
 
 // Window titles.
-inline const QString mainTitle = QStringLiteral("Ворнел v.1.0.");
+// The version's numbers come from the one place they are set; the caption's form is literal.
+inline const QString mainTitle = QStringLiteral("Ворнел v." VORNEL_VERSION_SHORT ".");
 inline const QString table72Title = QStringLiteral("Таблица 72");
 inline const QString table74Title = QStringLiteral("Таблица 74");
 inline const QString table75Title = QStringLiteral("Таблица 75");
 inline const QString helpTitle = QStringLiteral("Помощь");
 inline const QString aboutTitle = QStringLiteral("О программе");
+// The about box's line with the version.
+inline const QString aboutVersionLine = QStringLiteral("Ворнел, версия " VORNEL_VERSION_SHORT ".");
 
 // The caption of every warning of a refused calculation.
 inline const QString inputErrorCaption = QStringLiteral("Ошибка ввода данных!");
