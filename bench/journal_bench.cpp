@@ -26,11 +26,11 @@ std::vector<Derivation> sessionDerivations()
 {
     std::vector<Derivation> list;
     for (const double lambda : {85.0, 84.6, 15.0, 160.0})
-        list.push_back(*derivePhi(2, lambda, 315));
-    list.push_back(*derivePhi(1, 50, 3875.4));
+        list.push_back(*derive(Table::Table72, lambda, 315, UnitsCode::Mpa));
+    list.push_back(*derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2));
     for (const double mef : {0.25, 0.3, 0.1})
-        list.push_back(*derivePhiE(1, 2.75, mef));
-    list.push_back(*derivePhiE(2, 0.6, 0.3));
+        list.push_back(*derive(Table::Table74, 2.75, mef));
+    list.push_back(*derive(Table::Table75, 0.6, 0.3));
     return list;
 }
 

@@ -8,8 +8,7 @@
 // Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
 // is timed over all its lengths, not on one lucky input.
 
-#include "core/derivation.h"
-#include "core/inputcheck.h"
+#include "core/calculation.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
 
@@ -109,42 +108,40 @@ void benchInterpolate(benchmark::State &state, const CoefficientGrid *grid, Spre
     state.counters["inputs"] = static_cast<double>(points.size());
 }
 
-// The calculators: which table, and how its inputs are checked and looked up.
+// The calculators: which table, in which units, on which grid.
 struct Calculator
 {
     const char *name;
+    Table table;
+    UnitsCode units; // of Ry, table 72
     const CoefficientGrid *grid;
-    double code; // units code for table 72, table selector for tables 74 and 75
-    bool eccentric;
 };
 
 const std::array calculators {
-    Calculator {"table72_mpa", &Table72Grid::mpa, static_cast<double>(UnitsCode::Mpa), false},
-    Calculator {"table72_kgf", &Table72Grid::kgfPerCm2, static_cast<double>(UnitsCode::KgfPerCm2),
-                false},
-    Calculator {"table74", &Table74Grid, static_cast<double>(TableSelector::Table74), true},
-    Calculator {"table75", &Table75Grid, static_cast<double>(TableSelector::Table75), true},
+    Calculator {"table72_mpa", Table::Table72, UnitsCode::Mpa, &Table72Grid::mpa},
+    Calculator {"table72_kgf", Table::Table72, UnitsCode::KgfPerCm2, &Table72Grid::kgfPerCm2},
+    Calculator {"table74", Table::Table74, UnitsCode::Mpa, &Table74Grid},
+    Calculator {"table75", Table::Table75, UnitsCode::Mpa, &Table75Grid},
 };
 
-// One calculation from the two field texts to the text shown in the result field; no value
-// where a window would refuse the inputs.
+// One calculation from the two field texts to the text shown in the result field, as a window
+// makes it with its units list showing the calculator's units; no value where it refuses.
 std::optional<QString> shownText(const Calculator &calc, const QString &first,
                                  const QString &second)
 {
-    const auto x = platform::parseLocaleNumber(first);
-    const auto y = platform::parseLocaleNumber(second);
-    // The windows' own checks, with the units list showing the calculator's units.
-    const bool inMpa = calc.code == static_cast<double>(UnitsCode::Mpa);
-    const auto failure = calc.eccentric
-        ? checkTables74And75Inputs(x, y)
-        : checkTable72Inputs(inMpa ? 0 : 1, inMpa ? unitsTextMpa : unitsTextKgfPerCm2, x, y);
-    if (failure)
+    FieldInputs inputs;
+    inputs.first = platform::parseLocaleNumber(first);
+    inputs.second = platform::parseLocaleNumber(second);
+    if (calc.table == Table::Table72) {
+        const bool inMpa = calc.units == UnitsCode::Mpa;
+        inputs.listIndex = inMpa ? 0 : 1;
+        inputs.listText = inMpa ? unitsTextMpa : unitsTextKgfPerCm2;
+    }
+    const Calculation calculation = calculate(calc.table, inputs);
+    const auto *derivation = std::get_if<Derivation>(&calculation);
+    if (!derivation)
         return std::nullopt;
-    const auto r = calc.eccentric ? lookupPhiE(calc.code, *x, *y)
-                                  : lookupPhi(static_cast<int>(calc.code), *x, *y);
-    if (!r)
-        return std::nullopt;
-    return platform::formatShownCoefficient(*r);
+    return platform::formatShownCoefficient(derivation->result());
 }
 
 struct TextInput
@@ -197,17 +194,16 @@ void benchDerivation(benchmark::State &state, const Calculator *calc, bool withL
     }
     std::mt19937 random(75);
     std::shuffle(points.begin(), points.end(), random);
-    const auto derive = [calc](const Point &p) {
-        return calc->eccentric ? derivePhiE(calc->code, p.x, p.y)
-                               : derivePhi(static_cast<int>(calc->code), p.x, p.y);
+    const auto derivationAt = [calc](const Point &p) {
+        return derive(calc->table, p.x, p.y, calc->units);
     };
     for (const Point &p : points) {
-        if (!derive(p))
+        if (!derivationAt(p))
             fail(std::string("no derivation for ") + calc->name);
     }
     std::size_t k = 0;
     for (auto _ : state) {
-        const std::optional<Derivation> d = derive(points[k]);
+        const std::optional<Derivation> d = derivationAt(points[k]);
         if (withLine)
             benchmark::DoNotOptimize(platform::formatDerivationLine(*d));
         else

@@ -2,21 +2,45 @@
 #include "core/derivation.h"
 
 #include "core/numberformat.h"
+#include "core/tables.h"
 
 namespace vornel {
 
 namespace {
 
-std::optional<Derivation> derive(DerivedTable table, const CoefficientGrid &grid,
-                                 DerivedInput first, DerivedInput second)
+// The inputs as the table reads them: whole numbers for table 72, single precision for the others.
+std::optional<double> converted(Table table, double typed)
 {
-    const std::optional<InterpolationSteps> steps = grid.interpolateSteps(first.used, second.used);
+    switch (table) {
+    case Table::Table72:
+        if (const auto whole = toInt16HalfEven(typed))
+            return *whole;
+        return std::nullopt;
+    case Table::Table74:
+    case Table::Table75:
+        break;
+    }
+    return toSinglePrecision(typed);
+}
+
+} // namespace
+
+std::optional<Derivation> derive(Table table, double first, double second, UnitsCode units)
+{
+    const std::optional<double> firstUsed = converted(table, first);
+    const std::optional<double> secondUsed = converted(table, second);
+    if (!firstUsed || !secondUsed)
+        return std::nullopt;
+    const std::optional<InterpolationSteps> steps =
+        gridOf(table, units).interpolateSteps(*firstUsed, *secondUsed);
     if (!steps)
         return std::nullopt;
     Derivation derivation;
     derivation.table = table;
-    derivation.first = first;
-    derivation.second = second;
+    if (describe(table).hasUnits)
+        derivation.units = units;
+    derivation.first = {first, *firstUsed};
+    derivation.second = {second, *secondUsed};
     derivation.steps = *steps;
     // The shown text read back: the one rule that rounds the shown coefficient stays in
     // shownCoefficient.
@@ -24,26 +48,15 @@ std::optional<Derivation> derive(DerivedTable table, const CoefficientGrid &grid
     return derivation;
 }
 
-// The names a line gives the result and the two inputs, as each table's window labels them.
+namespace {
+
+// The names a line gives the result and the two inputs.
 struct Names
 {
     std::string_view result;
     std::string_view first;
     std::string_view second;
 };
-
-Names namesOf(DerivedTable table)
-{
-    switch (table) {
-    case DerivedTable::Table72:
-        return {"φ", "λ", "Ry"};
-    case DerivedTable::Table74:
-        return {"φe", "λ̄", "m_ef"};
-    case DerivedTable::Table75:
-        break;
-    }
-    return {"φe", "λ̄_ef", "m"};
-}
 
 // Writes a line by appending only (GCC 12 misreports concatenations: -Wrestrict).
 class LineWriter
@@ -72,69 +85,23 @@ private:
 
 } // namespace
 
-std::string_view tableNumber(DerivedTable table)
-{
-    switch (table) {
-    case DerivedTable::Table72:
-        return "72";
-    case DerivedTable::Table74:
-        return "74";
-    case DerivedTable::Table75:
-        break;
-    }
-    return "75";
-}
-
-std::string_view unitsSymbol(UnitsCode units)
-{
-    return units == UnitsCode::Mpa ? "МПа" : "кгс/см²";
-}
-
-std::optional<Derivation> derivePhi(int unitsCode, double lambda, double ry)
-{
-    const auto wholeLambda = toInt16HalfEven(lambda);
-    const auto wholeRy = toInt16HalfEven(ry);
-    if (!wholeLambda || !wholeRy)
-        return std::nullopt;
-    auto derivation = derive(DerivedTable::Table72, Table72Grid::forUnits(unitsCode),
-                             {lambda, double(*wholeLambda)}, {ry, double(*wholeRy)});
-    if (derivation)
-        derivation->units =
-            unitsCode == static_cast<int>(UnitsCode::Mpa) ? UnitsCode::Mpa : UnitsCode::KgfPerCm2;
-    return derivation;
-}
-
-std::optional<Derivation> derivePhiE(double selector, double lambdaBar, double mef)
-{
-    const auto singleLambdaBar = toSinglePrecision(lambdaBar);
-    const auto singleMef = toSinglePrecision(mef);
-    if (!singleLambdaBar || !singleMef)
-        return std::nullopt;
-    const DerivedInput first {lambdaBar, *singleLambdaBar};
-    const DerivedInput second {mef, *singleMef};
-    if (selector == static_cast<int>(TableSelector::Table74))
-        return derive(DerivedTable::Table74, Table74Grid, first, second);
-    if (selector == static_cast<int>(TableSelector::Table75))
-        return derive(DerivedTable::Table75, Table75Grid, first, second);
-    return std::nullopt;
-}
-
 std::string derivationLine(const Derivation &derivation, std::string_view decimalSeparator)
 {
     using Case = InterpolationSteps::Case;
-    const Names names = namesOf(derivation.table);
+    const TableDescription &table = describe(derivation.table);
+    const Names names {table.resultSymbol, table.first.symbol, table.second.symbol};
     const InterpolationSteps &steps = derivation.steps;
     const double(&v)[2][2] = steps.values;
     // Ry carries its units wherever a value of it stands alone.
     std::string units;
-    if (derivation.table == DerivedTable::Table72) {
+    if (table.hasUnits) {
         units = " ";
         units.append(unitsSymbol(derivation.units));
     }
 
     LineWriter line(decimalSeparator);
-    line << names.result << " = " << shownCoefficient(steps.result, decimalSeparator)
-         << " (СНиП II-23-81*, табл. " << tableNumber(derivation.table) << "; ";
+    line << names.result << " = " << shownCoefficient(steps.result, decimalSeparator) << " ("
+         << table.source << ", табл. " << table.number << "; ";
     line << names.first << " = " << derivation.first.typed;
     if (derivation.first.changed())
         line << ", принято " << derivation.first.used;

@@ -5,21 +5,19 @@
 // typed and as looked up, the case of the interpolation with its nodes and table values, the
 // intermediate values of a bilinear step, and the value before and after rounding.
 //
-// derivePhi and derivePhiE are the lookups themselves: lookupPhi and lookupPhiE (tables.h) return
-// the result of these calls, so a derivation can never tell another story than the value shown.
-// derivationLine writes a derivation as the one Russian line an engineer pastes into a report.
+// derive is the lookup itself: it converts the inputs to the table's precision, interpolates on
+// the table's grid and keeps every step, and the result it holds is the one shown, so a derivation
+// can never tell another story than the value on screen. derivationLine writes a derivation as the
+// one Russian line an engineer pastes into a report.
 
 #include "core/grid.h"
-#include "core/tables.h"
+#include "core/table.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vornel {
-
-// The table a derivation comes from.
-enum class DerivedTable { Table72, Table74, Table75 };
 
 // One input of a lookup: the number read from its field, and the number the table was read at
 // (table 72: the whole number, halves to even; tables 74 and 75: the single-precision value,
@@ -35,7 +33,7 @@ struct DerivedInput
 
 struct Derivation
 {
-    DerivedTable table = DerivedTable::Table72;
+    Table table = Table::Table72;
     UnitsCode units = UnitsCode::Mpa; // of Ry, table 72 only
     DerivedInput first; // lambda, or lambda-bar
     DerivedInput second; // Ry, or m_ef
@@ -48,20 +46,13 @@ struct Derivation
     friend bool operator==(const Derivation &, const Derivation &) = default;
 };
 
-// lookupPhi with its derivation: phi * 1000 for slenderness `lambda` and design resistance `ry` in
-// the units of `unitsCode` (2 MPa, any other code kgf/cm2). No value when an input does not fit a
-// 16-bit whole number or falls outside the table.
-[[nodiscard]] std::optional<Derivation> derivePhi(int unitsCode, double lambda, double ry);
-
-// lookupPhiE with its derivation: phi_e * 1000 in table 74 (selector 1) or 75 (selector 2). No
-// value for any other selector, or an input outside the table.
-[[nodiscard]] std::optional<Derivation> derivePhiE(double selector, double lambdaBar, double mef);
-
-// The table's number as the design code prints it: "72", "74", "75".
-[[nodiscard]] std::string_view tableNumber(DerivedTable table);
-
-// The units of Ry as a report writes them: "МПа", "кгс/см²". UTF-8.
-[[nodiscard]] std::string_view unitsSymbol(UnitsCode units);
+// The lookup of `table` at the numbers read from its two fields, with its derivation: table 72
+// rounds both to whole numbers, halves to even (lambda 84.6 is looked up as 85), and reads Ry in
+// `units`; tables 74 and 75 round both to single precision, so an m_ef of 0.1 lies a hair above
+// the node 0.1 and is interpolated (with the node's value as the shown result). No value when an
+// input does not fit a 16-bit whole number or single precision, or falls outside the table.
+[[nodiscard]] std::optional<Derivation> derive(Table table, double first, double second,
+                                               UnitsCode units = UnitsCode::Mpa);
 
 // The derivation in one line, numbers written in the general form with `decimalSeparator`:
 // "φ = 0,567 (СНиП II-23-81*, табл. 72; λ = 84,6, принято 85; Ry = 315 МПа; двойная интерполяция

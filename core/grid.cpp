@@ -30,14 +30,6 @@ bool withinAxis(std::span<const double> axis, double t)
 
 } // namespace
 
-std::optional<double> CoefficientGrid::interpolate(double x, double y) const
-{
-    const std::optional<InterpolationSteps> steps = interpolateSteps(x, y);
-    if (!steps)
-        return std::nullopt;
-    return steps->result;
-}
-
 std::optional<InterpolationSteps> CoefficientGrid::interpolateSteps(double x, double y) const
 {
     if (!withinAxis(m_first, x) || !withinAxis(m_second, y))

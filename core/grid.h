@@ -53,18 +53,7 @@ public:
         , m_values(values)
     { }
 
-    // Builds a grid only from well-formed data (both axes non-empty and strictly ascending,
-    // exactly N1 * N2 values); anything else yields no grid.
-    [[nodiscard]] static constexpr std::optional<CoefficientGrid>
-    make(std::span<const double> firstAxis, std::span<const double> secondAxis,
-         std::span<const std::int16_t> values)
-    {
-        CoefficientGrid grid(firstAxis, secondAxis, values);
-        if (!grid.isWellFormed())
-            return std::nullopt;
-        return grid;
-    }
-
+    // Both axes non-empty and strictly ascending, and exactly N1 * N2 values.
     [[nodiscard]] constexpr bool isWellFormed() const
     {
         return isStrictlyAscending(m_first) && isStrictlyAscending(m_second) &&
@@ -85,7 +74,11 @@ public:
     // exactly on nodes, linear along one axis when one of them does, bilinear otherwise (first
     // along the first axis, then along the second). Node tests are exact, with no tolerance.
     // An input outside its axis (or NaN) is refused: nothing is ever extrapolated.
-    [[nodiscard]] std::optional<double> interpolate(double x, double y) const;
+    [[nodiscard]] std::optional<double> interpolate(double x, double y) const
+    {
+        const std::optional<InterpolationSteps> steps = interpolateSteps(x, y);
+        return steps ? std::optional<double>(steps->result) : std::nullopt;
+    }
 
     // The same interpolation with every step it took; `interpolate` is this call's result.
     [[nodiscard]] std::optional<InterpolationSteps> interpolateSteps(double x, double y) const;

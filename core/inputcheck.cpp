@@ -8,19 +8,14 @@ namespace vornel {
 namespace {
 
 constexpr std::string_view unitsMessage = "Некорректно введены единицы измерения";
-// Each range's wording; warningText adds "от low до high".
-constexpr std::string_view slendernessMessage = "Значение гибкости находится в пределах";
-constexpr std::string_view resistanceMessage =
-    "Значение расчетного сопротивления стали находится в пределах";
-constexpr std::string_view conditionalSlendernessMessage =
-    "Значение условной гибкости находится в пределах";
-constexpr std::string_view eccentricityMessage =
-    "Значение приведенного относительного эксцентриситета находится в пределах";
-
 // The check of one field read as a number.
-std::optional<InputFailure> checkNumber(InputField field, std::optional<double> value,
-                                        InputRange range, std::string_view message)
+std::optional<InputFailure> checkNumber(Table table, InputField field, std::optional<double> value,
+                                        UnitsCode units)
 {
+    const TableDescription &description = describe(table);
+    const std::string_view message = field == InputField::First ? description.first.rangeMessage
+                                                                : description.second.rangeMessage;
+    const InputRange range = inputRange(table, field, units);
     if (!value)
         return InputFailure {field, FailureReason::NotANumber, message, range};
     if (!range.contains(*value))
@@ -51,22 +46,21 @@ std::optional<InputFailure> checkTable72Inputs(int selectedIndex, std::string_vi
                                                std::optional<double> ry)
 {
     if (!unitsNamedBy(unitsText))
-        return InputFailure {InputField::Units, FailureReason::UnitsNotRecognised, unitsMessage,
+        return InputFailure {InputField::List, FailureReason::UnitsNotRecognised, unitsMessage,
                              std::nullopt};
-    if (auto failure = checkNumber(InputField::First, lambda, slendernessRange, slendernessMessage))
+    const UnitsCode units = unitsOf(selectedIndex, unitsText);
+    if (auto failure = checkNumber(Table::Table72, InputField::First, lambda, units))
         return failure;
-    const bool inMpa = unitsOf(selectedIndex, unitsText) == UnitsCode::Mpa;
-    return checkNumber(InputField::Second, ry, inMpa ? resistanceRangeMpa : resistanceRangeKgf,
-                       resistanceMessage);
+    return checkNumber(Table::Table72, InputField::Second, ry, units);
 }
 
 std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambdaBar,
                                                      std::optional<double> mef)
 {
-    if (auto failure = checkNumber(InputField::First, lambdaBar, conditionalSlendernessRange,
-                                   conditionalSlendernessMessage))
+    // Both tables check alike.
+    if (auto failure = checkNumber(Table::Table74, InputField::First, lambdaBar, UnitsCode::Mpa))
         return failure;
-    return checkNumber(InputField::Second, mef, eccentricityRange, eccentricityMessage);
+    return checkNumber(Table::Table74, InputField::Second, mef, UnitsCode::Mpa);
 }
 
 std::string warningText(const InputFailure &failure, std::string_view decimalSeparator)

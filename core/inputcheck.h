@@ -7,13 +7,13 @@
 // functions, and turn the answer into a warning box and a focus move; the fuzzer and the
 // benchmark ask the same functions, so a changed range or precedence reaches all of them at once.
 //
-// Every text of a warning lives here: its wording, where its numbers stand, and the hint under a
-// text that is no number. The numbers in it are the bounds the check itself uses, written in the
-// user's decimal format ("от 0,5 до 14" where the separator is a comma), so that a warning never
-// shows a number in a form the field would refuse; which separator is the user's is the platform
-// layer's to say.
+// Every text of a warning lives here or, where it differs by table, in the table's description
+// (table.h): its wording, where its numbers stand, and the hint under a text that is no number.
+// The numbers in it are the bounds the check itself uses, written in the user's decimal format
+// ("от 0,5 до 14" where the separator is a comma), so that a warning never shows a number in a
+// form the field would refuse; which separator is the user's is the platform layer's to say.
 
-#include "core/tables.h"
+#include "core/table.h"
 
 #include <optional>
 #include <string>
@@ -21,23 +21,8 @@
 
 namespace vornel {
 
-// Range of an input; both bounds are valid values.
-struct InputRange
-{
-    double low;
-    double high;
-    [[nodiscard]] constexpr bool contains(double v) const { return v >= low && v <= high; }
-
-    friend constexpr bool operator==(const InputRange &, const InputRange &) = default;
-};
-
-inline constexpr InputRange slendernessRange {10, 220}; // lambda, table 72
-inline constexpr InputRange resistanceRangeMpa {200, 640}; // Ry in MPa
-inline constexpr InputRange resistanceRangeKgf {2050, 6550}; // Ry in kgf/cm2
-// lambda-bar, tables 74 and 75
-inline constexpr InputRange conditionalSlendernessRange {0.5, 14};
-// m_ef, tables 74 and 75; the low bound is the double nearest 0.1, so a typed 0.1 passes
-inline constexpr InputRange eccentricityRange {0.1, 20};
+// The caption of every warning of a refused calculation (UTF-8).
+inline constexpr std::string_view warningCaption = "Ошибка ввода данных!";
 
 // The two unit names of the units list, in list order (UTF-8).
 inline constexpr std::string_view unitsTextMpa = "МПа";
@@ -50,10 +35,6 @@ inline constexpr std::string_view unitsTextKgfPerCm2 = "кгс/см2";
 // The units of a calculation from the units list: the selected item (index 1 is kgf/cm2, any
 // other index MPa), unless the list's text names one of the two units exactly.
 [[nodiscard]] UnitsCode unitsOf(int selectedIndex, std::string_view utf8Text);
-
-// The input fields of a calculator, as both windows name them: the units list, the first input
-// (lambda or lambda-bar, Text1) and the second (Ry or m_ef, Text2).
-enum class InputField { Units, First, Second };
 
 // Why a field fails its check.
 enum class FailureReason {

@@ -116,4 +116,13 @@ std::optional<double> parseGeneral(std::string_view text, std::string_view decim
     return value;
 }
 
+std::string shownCoefficient(double r, std::string_view decimalSeparator)
+{
+    const std::string written = formatGeneral(r / 1000.0, decimalSeparator);
+    const auto readBack = parseGeneral(written, decimalSeparator);
+    if (!readBack)
+        return written;
+    return formatGeneral(roundToThousandths(*readBack), decimalSeparator);
+}
+
 } // namespace vornel

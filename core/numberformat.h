@@ -2,9 +2,9 @@
 #pragma once
 
 // The number conversions the lookups are defined with: rounding half to even, the 16-bit whole
-// numbers of table 72, the single-precision inputs of tables 74 and 75, and the general number
-// form in which a coefficient is shown. The decimal separator is always a parameter: which one
-// the user reads and writes is the platform layer's business.
+// numbers of table 72, the single-precision inputs of tables 74 and 75, the general number form,
+// and the three-decimal text in which a coefficient is shown. The decimal separator is always a
+// parameter: which one the user reads and writes is the platform layer's business.
 
 #include <cstdint>
 #include <optional>
@@ -37,5 +37,9 @@ namespace vornel {
 // Reads a text written by formatGeneral with the same separator back into a double.
 [[nodiscard]] std::optional<double> parseGeneral(std::string_view text,
                                                  std::string_view decimalSeparator);
+
+// The text shown for a coefficient r (times 1000): r / 1000 written in the general number form,
+// read back, rounded half to even to three decimals and written again ("0,978" for 977.5).
+[[nodiscard]] std::string shownCoefficient(double r, std::string_view decimalSeparator);
 
 } // namespace vornel

@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/tables.h"
 
-#include "core/derivation.h"
-#include "core/numberformat.h"
-
-#include <algorithm>
-
 namespace vornel {
 
 namespace {
@@ -46,6 +41,23 @@ static_assert(neverIncreases(Table74Grid, true, false) &&
               neverIncreases(Table74Grid, false, false));
 static_assert(neverIncreases(Table75Grid, true, false) &&
               neverIncreases(Table75Grid, false, false));
+// Every input the range checks accept lies inside its grid once the lookup has converted it
+// (whole numbers for table 72, single precision for tables 74 and 75; both conversions keep the
+// order of numbers): a calculation that passes its check always gets a value.
+constexpr bool accepts(std::span<const double> axis, InputRange range, bool singlePrecision)
+{
+    if (singlePrecision)
+        return axis.front() <= static_cast<float>(range.low) &&
+            static_cast<float>(range.high) <= axis.back();
+    // Whole bounds: a number between them rounds to a whole number between them.
+    return range.low == static_cast<int>(range.low) && range.high == static_cast<int>(range.high) &&
+        axis.front() <= range.low && range.high <= axis.back();
+}
+static_assert(accepts(Table72Grid::mpa.firstAxis(), slendernessRange, false));
+static_assert(accepts(Table72Grid::mpa.secondAxis(), resistanceRangeMpa, false));
+static_assert(accepts(Table72Grid::kgfPerCm2.secondAxis(), resistanceRangeKgf, false));
+static_assert(accepts(Table74Grid.firstAxis(), conditionalSlendernessRange, true));
+static_assert(accepts(Table74Grid.secondAxis(), eccentricityRange, true));
 static_assert(Table72Grid::mpa.value(0, 0) == 988 && Table72Grid::mpa.value(21, 11) == 57);
 static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 25) == 26);
 static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25);
@@ -61,35 +73,22 @@ static_assert(TableD1Grid.value(0, 0) == 999 && TableD1Grid.value(0, 2) == 992 &
 
 } // namespace
 
-// Both lookups are their derivations' results: one body of code computes the value.
-std::optional<double> lookupPhi(int unitsCode, double lambda, double ry)
+const CoefficientGrid &gridOf(Table table, UnitsCode units)
 {
-    const std::optional<Derivation> derivation = derivePhi(unitsCode, lambda, ry);
-    if (!derivation)
-        return std::nullopt;
-    return derivation->result();
-}
-
-std::optional<double> lookupPhiE(double selector, double lambdaBar, double mef)
-{
-    const std::optional<Derivation> derivation = derivePhiE(selector, lambdaBar, mef);
-    if (!derivation)
-        return std::nullopt;
-    return derivation->result();
+    switch (table) {
+    case Table::Table72:
+        return Table72Grid::forUnits(units);
+    case Table::Table74:
+        return Table74Grid;
+    case Table::Table75:
+        break;
+    }
+    return Table75Grid;
 }
 
 std::optional<double> lookupPhiD1(SectionType type, double lambdaBar)
 {
     return TableD1Grid.interpolate(lambdaBar, static_cast<double>(static_cast<int>(type)));
-}
-
-std::string shownCoefficient(double r, std::string_view decimalSeparator)
-{
-    const std::string written = formatGeneral(r / 1000.0, decimalSeparator);
-    const auto readBack = parseGeneral(written, decimalSeparator);
-    if (!readBack)
-        return written;
-    return formatGeneral(roundToThousandths(*readBack), decimalSeparator);
 }
 
 } // namespace vornel

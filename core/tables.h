@@ -1,30 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Tables 72, 74 and 75 of SNiP II-23-81* "Стальные конструкции" and the two lookups on them.
-//
-// Everything a calculator window shows comes from here: the window reads its fields as numbers
-// (platform layer), checks their ranges, and hands the numbers to lookupPhi or lookupPhiE, which
-// convert them to the table's precision (table 72 works on whole numbers, tables 74 and 75 on
-// single-precision inputs), interpolate on the constant grid, and return the coefficient
-// times 1000, unrounded. shownCoefficient turns that into the three-decimal text the engineer
-// copies into a report. Coefficients travel as doubles scaled by 1000 (988 for 0.988) and are
-// divided by 1000 only for display.
+// The grids of tables 72, 74 and 75 of SNiP II-23-81* "Стальные конструкции": the transcribed
+// values of tabledata.h on their axes, as CoefficientGrids, checked at compile time (tables.cpp).
+// Table 72 has one first axis (lambda) and two interchangeable second axes, Ry in MPa and in
+// kgf/cm2, which label the same columns of values; tables 74 and 75 share one pair of axes.
+// derivation.h reads them.
 
 #include "core/grid.h"
+#include "core/table.h"
 #include "core/tabledata.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 namespace vornel {
-
-// Units of the design resistance Ry.
-enum class UnitsCode : int {
-    KgfPerCm2 = 1, // "кгс/см2"
-    Mpa = 2, // "МПа"
-};
 
 // Table 72: buckling coefficient phi by slenderness lambda (first axis) and Ry (second axis).
 // The two second axes label the same columns of values.
@@ -35,10 +22,9 @@ struct Table72Grid
     static constexpr CoefficientGrid kgfPerCm2 {data::table72Lambda, data::table72RyKgf,
                                                 data::table72Values};
 
-    // Code 2 selects MPa; every other code, 1 included, selects kgf/cm2.
-    static constexpr const CoefficientGrid &forUnits(int unitsCode)
+    static constexpr const CoefficientGrid &forUnits(UnitsCode units)
     {
-        return unitsCode == static_cast<int>(UnitsCode::Mpa) ? mpa : kgfPerCm2;
+        return units == UnitsCode::Mpa ? mpa : kgfPerCm2;
     }
 };
 
@@ -60,30 +46,12 @@ enum class SectionType { A, B, C };
 inline constexpr CoefficientGrid TableD1Grid {data::tableD1LambdaBar, data::sectionTypeNodes,
                                               data::tableD1Values};
 
-// Which table the eccentric-compression calculator works on.
-enum class TableSelector : int {
-    Table74 = 1,
-    Table75 = 2,
-};
-
-// phi * 1000 for slenderness `lambda` and design resistance `ry` in the units of `unitsCode`.
-// Both inputs are first rounded to whole numbers, halves to even (lambda 14.5 is looked up as 14).
-// No value when an input does not fit a 16-bit whole number or falls outside the table.
-[[nodiscard]] std::optional<double> lookupPhi(int unitsCode, double lambda, double ry);
-
-// phi_e * 1000 in table 74 (selector 1) or 75 (selector 2) for conditional slenderness
-// `lambdaBar` and eccentricity `mef`. Both inputs are first rounded to single precision, so an
-// m_ef of 0.1 lies a hair above the node 0.1 and is interpolated (with the node's value as the
-// shown result). No value for any other selector, or an input outside the table.
-[[nodiscard]] std::optional<double> lookupPhiE(double selector, double lambdaBar, double mef);
+// The grid of `table`; for table 72, the one of Ry in `units`.
+[[nodiscard]] const CoefficientGrid &gridOf(Table table, UnitsCode units);
 
 // phi * 1000 in table D.1 for a section of `type` at conditional slenderness `lambdaBar`, read
 // as the double it is (no conversion to another precision), unrounded. No value outside
 // 0.4 <= lambdaBar <= 14, for NaN, or for a type that is none of a, b and c.
 [[nodiscard]] std::optional<double> lookupPhiD1(SectionType type, double lambdaBar);
-
-// The text shown for a coefficient r (times 1000): r / 1000 written in the general number form,
-// read back, rounded half to even to three decimals and written again ("0,978" for 977.5).
-[[nodiscard]] std::string shownCoefficient(double r, std::string_view decimalSeparator);
 
 } // namespace vornel

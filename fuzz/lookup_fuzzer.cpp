@@ -10,7 +10,8 @@
 //  - a lookup that gives a value for numbers outside its table or refuses numbers inside it
 //    (both judged after the lookup's own conversion: whole numbers for table 72, single
 //    precision for tables 74 and 75);
-//  - inputs that pass the windows' range checks but get no value;
+//  - inputs that pass the windows' range checks but get no value, or another value than the
+//    lookup's, or a refusal whose failure does not hold for the inputs;
 //  - a derivation that tells another story than its lookup: a value where the lookup has none or
 //    the reverse, another result, inputs other than the converted ones, nodes that do not
 //    bracket them, or a line that does not open with the shown text;
@@ -28,8 +29,7 @@
 // VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
 // covers accepted as well as refused calculations.
 
-#include "core/derivation.h"
-#include "core/inputcheck.h"
+#include "core/calculation.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
@@ -236,7 +236,7 @@ double asSinglePrecision(double v)
 void checkFailure(const InputFailure &failure, std::optional<double> first,
                   std::optional<double> second)
 {
-    if (failure.field == InputField::Units) {
+    if (failure.field == InputField::List) {
         require(failure.reason == FailureReason::UnitsNotRecognised && !failure.range,
                 "a units failure that is not about the units");
         return;
@@ -251,6 +251,31 @@ void checkFailure(const InputFailure &failure, std::optional<double> first,
                 "a number inside its range refused as out of range");
 }
 
+// The lookup of `table` as a value, with its derivation.
+std::optional<double> resultOf(const std::optional<Derivation> &derivation)
+{
+    return derivation ? std::optional<double>(derivation->result()) : std::nullopt;
+}
+
+// One calculation as a window runs it, for `inputs` that are numbers: a refusal names a failure
+// that holds, and accepted inputs give exactly the lookup `expected`, which must have a value.
+void calculateAsTheWindow(Table table, const FieldInputs &inputs,
+                          const std::optional<Derivation> &expected)
+{
+    const Calculation calculation = calculate(table, inputs);
+    if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
+        checkFailure(*failure, inputs.first, inputs.second);
+        ++stats.windowRefused;
+        if (expected)
+            ++stats.refusedButLookedUp;
+        return;
+    }
+    ++stats.windowAccepted;
+    require(expected.has_value(), "no value for inputs the window accepts");
+    require(std::get<Derivation>(calculation) == *expected,
+            "a calculation that is not the lookup of its inputs");
+}
+
 // One calculation of the table 72 window: the units list's selected item and text, the two
 // fields read as numbers.
 void calculatePhi(int selectedIndex, std::string_view unitsText, double lambda, double ry)
@@ -261,29 +286,25 @@ void calculatePhi(int selectedIndex, std::string_view unitsText, double lambda, 
     const double wholeRy = asWholeNumber(ry);
 
     // The lookup on its own, for every units code: 2 is MPa, every other code kgf/cm2.
-    const std::optional<double> kgf = lookupPhi(1, lambda, ry);
+    const std::optional<double> kgf =
+        resultOf(derive(Table::Table72, lambda, ry, UnitsCode::KgfPerCm2));
     for (const int code : {1, 2, 0, 3, -1}) {
         trace.code = code;
         trace.table = code == 2 ? "72 (MPa)" : "72 (kgf/cm2)";
-        const std::optional<double> r = lookupPhi(code, lambda, ry);
-        checkResult(Table72Grid::forUnits(code), wholeLambda, wholeRy, r);
-        checkDerivation(derivePhi(code, lambda, ry), r, wholeLambda, wholeRy);
+        const std::optional<Derivation> d = derive(Table::Table72, lambda, ry, unitsOfCode(code));
+        const std::optional<double> r = resultOf(d);
+        checkResult(Table72Grid::forUnits(unitsOfCode(code)), wholeLambda, wholeRy, r);
+        checkDerivation(d, r, wholeLambda, wholeRy);
         if (code != 2)
             require(r == kgf, "a units code other than 2 that does not act as kgf/cm2");
     }
 
-    // The window's checks; a lookup for inputs they accept must give a value.
-    const int units = static_cast<int>(unitsOf(selectedIndex, unitsText));
-    trace.code = units;
-    if (const auto failure = checkTable72Inputs(selectedIndex, unitsText, lambda, ry)) {
-        checkFailure(*failure, lambda, ry);
-        ++stats.windowRefused;
-        if (lookupPhi(units, lambda, ry))
-            ++stats.refusedButLookedUp;
-        return;
-    }
-    ++stats.windowAccepted;
-    require(lookupPhi(units, lambda, ry).has_value(), "no value for inputs the window accepts");
+    // The window's calculation; for inputs it accepts, the lookup in the units of the list.
+    const UnitsCode units = unitsOf(selectedIndex, unitsText);
+    trace.code = static_cast<int>(units);
+    calculateAsTheWindow(Table::Table72,
+                         FieldInputs {lambda, ry, selectedIndex, std::string(unitsText)},
+                         derive(Table::Table72, lambda, ry, units));
 }
 
 // One calculation of the tables 74/75 window with the selector as a number (NaN when its text
@@ -296,35 +317,25 @@ void calculatePhiE(double selector, double lambdaBar, double mef)
     const double singleLambdaBar = asSinglePrecision(lambdaBar);
     const double singleMef = asSinglePrecision(mef);
 
-    const std::optional<double> r = lookupPhiE(selector, lambdaBar, mef);
-    checkDerivation(derivePhiE(selector, lambdaBar, mef), r, singleLambdaBar, singleMef);
-    if (selector == 1 || selector == 2) {
-        trace.table = selector == 1 ? "74" : "75";
-        checkResult(selector == 1 ? Table74Grid : Table75Grid, singleLambdaBar, singleMef, r);
-    } else {
-        trace.table = "none (selector neither 1 nor 2)";
-        trace.result = r;
-        require(!r, "a value for a selector other than 1 and 2");
-    }
+    const std::optional<Table> table = tableOfSelector(selector);
+    require(table.has_value() == (selector == 1 || selector == 2),
+            "a table for a selector other than 1 and 2, or none for 1 or 2");
     // Both tables on their own, whatever the selector.
-    for (const int table : {1, 2}) {
-        trace.code = table;
-        trace.table = table == 1 ? "74" : "75";
-        checkResult(table == 1 ? Table74Grid : Table75Grid, singleLambdaBar, singleMef,
-                    lookupPhiE(table, lambdaBar, mef));
+    for (const Table each : {Table::Table74, Table::Table75}) {
+        trace.code = selectorOf(each);
+        trace.table = each == Table::Table74 ? "74" : "75";
+        const std::optional<Derivation> d = derive(each, lambdaBar, mef);
+        checkResult(gridOf(each, UnitsCode::Mpa), singleLambdaBar, singleMef, resultOf(d));
+        checkDerivation(d, resultOf(d), singleLambdaBar, singleMef);
     }
     trace.code = selector;
-
-    if (const auto failure = checkTables74And75Inputs(lambdaBar, mef)) {
-        checkFailure(*failure, lambdaBar, mef);
-        ++stats.windowRefused;
-        if (r)
-            ++stats.refusedButLookedUp;
+    if (!table) {
+        trace.table = "none (selector neither 1 nor 2)";
         return;
     }
-    ++stats.windowAccepted;
-    if (selector == 1 || selector == 2)
-        require(r.has_value(), "no value for inputs the window accepts");
+    trace.table = *table == Table::Table74 ? "74" : "75";
+    calculateAsTheWindow(*table, FieldInputs {lambdaBar, mef, -1, {}},
+                         derive(*table, lambdaBar, mef));
 }
 
 // `interpolate` itself, on every grid, with inputs that no conversion has touched.
@@ -414,8 +425,9 @@ void runRaw(bool eccentric, int selectedIndex, std::span<const std::uint8_t> byt
         const auto ry = readRaw<double>(bytes);
         trace.code = code;
         trace.table = "72 (raw units code)";
-        checkResult(Table72Grid::forUnits(code), asWholeNumber(lambda), asWholeNumber(ry),
-                    lookupPhi(code, lambda, ry));
+        checkResult(Table72Grid::forUnits(unitsOfCode(code)), asWholeNumber(lambda),
+                    asWholeNumber(ry),
+                    resultOf(derive(Table::Table72, lambda, ry, unitsOfCode(code))));
         // The window knows only the codes 1 and 2, as its two list items; any other code stands
         // for a units text that names neither.
         const std::string_view unitsText = code == static_cast<int>(UnitsCode::Mpa) ? unitsTextMpa

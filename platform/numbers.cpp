@@ -3,7 +3,6 @@
 
 #include "core/derivation.h"
 #include "core/numberformat.h"
-#include "core/tables.h"
 
 #include <QLocale>
 #include <cmath>

@@ -42,14 +42,14 @@ constexpr int clientHeightTwips = 3390;
 struct ButtonChoice
 {
     const char *button;
-    ChosenTable table;
+    Table table;
     const char *description; // the label beside the button, which describes its table
 };
 
 constexpr ButtonChoice choices[] = {
-    {"Command1", ChosenTable::Table72, "Label5"},
-    {"Command2", ChosenTable::Table74, "Label4"},
-    {"Command3", ChosenTable::Table75, "Label6"},
+    {"Command1", Table::Table72, "Label5"},
+    {"Command2", Table::Table74, "Label4"},
+    {"Command3", Table::Table75, "Label6"},
 };
 
 } // namespace
@@ -92,7 +92,7 @@ Form1::Form1(QWidget *parent)
             platform::controlNamed<QLabel>(built, choice.description)->text());
         button->setAutoDefault(true);
         button->setDefault(false);
-        const ChosenTable table = choice.table;
+        const Table table = choice.table;
         connect(button, &QPushButton::clicked, this, [this, table] { Q_EMIT tableChosen(table); });
     }
     platform::controlNamed<QPushButton>(built, "Command1")->setFocus();

@@ -5,11 +5,11 @@
 // this window and opens the calculator. The window is hidden, never destroyed, while a calculator
 // is open, so it keeps its state, the focus on the button last used included.
 
+#include "core/table.h"
+
 #include <QMainWindow>
 
 namespace vornel {
-
-enum class ChosenTable { Table72, Table74, Table75 };
 
 class Form1 : public QMainWindow
 {
@@ -18,7 +18,7 @@ public:
     explicit Form1(QWidget *parent = nullptr);
 
 Q_SIGNALS:
-    void tableChosen(vornel::ChosenTable table);
+    void tableChosen(vornel::Table table);
     void helpRequested();
     void aboutRequested();
     // Emitted when the window has been closed (its Exit command, the close box, Alt+F4).

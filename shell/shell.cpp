@@ -83,25 +83,30 @@ void Shell::adoptCalculator(CalculatorWindow *calculator)
     m_calculator = calculator;
 }
 
-void Shell::openTable(ChosenTable table)
+void Shell::openTable(Table table)
 {
     if (m_calculator) {
         bringToFront(m_calculator);
         return;
     }
     m_form1->hide();
-    if (table == ChosenTable::Table72) {
+    switch (table) {
+    case Table::Table72: {
         auto *form = new Form2;
         adoptCalculator(form);
         form->show();
         return;
     }
-
-    auto *form = new Form3;
-    adoptCalculator(form);
-    form->show();
-    // Within this command, before the user can act on the window.
-    form->setTable(table == ChosenTable::Table74 ? TableSelector::Table74 : TableSelector::Table75);
+    case Table::Table74:
+    case Table::Table75: {
+        auto *form = new Form3;
+        adoptCalculator(form);
+        form->show();
+        // Within this command, before the user can act on the window.
+        form->setTable(table);
+        return;
+    }
+    }
 }
 
 void Shell::calculatorUnloaded()

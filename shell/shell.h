@@ -49,7 +49,7 @@ Q_SIGNALS:
     void noWindowOpen();
 
 private:
-    void openTable(ChosenTable table);
+    void openTable(Table table);
     // Shows the help window or the about box centred over `asker`, or brings the open one to the
     // front.
     void showHelp(QWidget *asker);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,25 +70,29 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     alignLabelsToTop(client);
 
     m_text1 = control<QLineEdit>("Text1");
-    m_text2 = control<QLineEdit>("Text2");
+    m_text2 = m_controls.contains(QStringLiteral("Text2")) ? control<QLineEdit>("Text2") : nullptr;
     m_text3 = control<QLineEdit>("Text3");
+    m_combo1 =
+        m_controls.contains(QStringLiteral("Combo1")) ? control<QComboBox>("Combo1") : nullptr;
     // The result is read-only, so that no typed key replaces it, and the last stop of Tab, where a
     // keyboard user selects and copies it; it is drawn flat, the one setting in which it differs
     // from the inputs.
     m_text3->setReadOnly(true);
     m_text3->setFrame(false);
     fitResultField(m_text3);
-    for (QLineEdit *field : {m_text1, m_text2})
-        platform::keypadTypesDecimalSeparator(field);
+    for (QLineEdit *field : {m_text1, m_text2}) {
+        if (field)
+            platform::keypadTypesDecimalSeparator(field);
+    }
 
     // Enter runs the calculation from every field, the editable text of a combo box included: a
     // default button alone answers Enter only in dialogs. The fields are found after the controls
     // are built, so a combo box's own line edit is among them.
     auto *run = control<QPushButton>("Command1");
     run->setDefault(true);
-    connect(run, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(run, &QPushButton::clicked, this, [this] { runCalculation(); });
     for (QLineEdit *field : client->findChildren<QLineEdit *>())
-        connect(field, &QLineEdit::returnPressed, this, [this] { calculate(); });
+        connect(field, &QLineEdit::returnPressed, this, [this] { runCalculation(); });
 
     // The window's own set-up may widen a control; then every text gets its room.
     if (prepare)
@@ -129,6 +134,40 @@ void CalculatorWindow::copyDerivation()
         platform::setClipboardText(platform::formatDerivationLine(*m_derivation));
 }
 
+void CalculatorWindow::runCalculation()
+{
+    setDerivation(std::nullopt);
+    m_text3->clear();
+    platform::clearClipboard();
+
+    const std::optional<Inputs> inputs = readInputs();
+    if (!inputs)
+        return;
+    const Calculation calculation = calculate(inputs->table, inputs->fields);
+    if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
+        reportFailure(*failure);
+        return;
+    }
+    const Derivation &derivation = std::get<Derivation>(calculation);
+    showResult(derivation);
+    afterResult();
+    platform::setClipboardText(m_text3->text());
+    Q_EMIT calculated(derivation);
+}
+
+FieldInputs CalculatorWindow::readFields() const
+{
+    FieldInputs fields;
+    fields.first = platform::parseLocaleNumber(m_text1->text());
+    if (m_text2)
+        fields.second = platform::parseLocaleNumber(m_text2->text());
+    if (m_combo1) {
+        fields.listIndex = m_combo1->currentIndex();
+        fields.listText = m_combo1->currentText().toStdString();
+    }
+    return fields;
+}
+
 void CalculatorWindow::showResult(const std::optional<Derivation> &derivation,
                                   const QString &otherwise)
 {
@@ -137,39 +176,33 @@ void CalculatorWindow::showResult(const std::optional<Derivation> &derivation,
                                 : otherwise);
 }
 
-void CalculatorWindow::finishCalculation()
-{
-    platform::setClipboardText(m_text3->text());
-    if (m_derivation)
-        Q_EMIT calculated(*m_derivation);
-}
-
 void CalculatorWindow::newCommand()
 {
     setDerivation(std::nullopt);
     m_text1->clear();
-    m_text2->clear();
+    if (m_text2)
+        m_text2->clear();
     m_text3->clear();
     m_text1->setFocus();
 }
 
 QWidget *CalculatorWindow::fieldControl(InputField field) const
 {
-    return field == InputField::Second ? m_text2 : m_text1;
-}
-
-void CalculatorWindow::clearResult()
-{
-    setDerivation(std::nullopt);
-    m_text3->clear();
-    platform::clearClipboard();
+    switch (field) {
+    case InputField::List:
+        return m_combo1;
+    case InputField::Second:
+        return m_text2;
+    case InputField::First:
+        break;
+    }
+    return m_text1;
 }
 
 void CalculatorWindow::reportFailure(const InputFailure &failure)
 {
     const std::string text = warningText(failure, platform::decimalSeparator().toStdString());
-    platform::showWarningBox(this, QString::fromStdString(text),
-                             QStringLiteral("Ошибка ввода данных!"));
+    platform::showWarningBox(this, QString::fromStdString(text), utf8(warningCaption));
 
     QWidget *field = fieldControl(failure.field);
     field->setFocus();

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windows/form2.h"
 
-#include "core/derivation.h"
-#include "core/inputcheck.h"
 #include "platform/deferred.h"
 #include "platform/numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
-#include <string>
 
 namespace vornel {
 
@@ -57,7 +53,7 @@ Form2::Form2(QWidget *parent)
     , m_combo1(control<QComboBox>("Combo1"))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Таблица 72"));
+    setWindowTitle(utf8(describe(Table::Table72).title));
     // The units list has no tool tip to take an accessible name from; it is announced by what it
     // is, with the unit it shows as its value. The field inside it, which takes the focus and the
     // typed units, carries the name as well.
@@ -69,25 +65,9 @@ Form2::Form2(QWidget *parent)
         platform::selectWholeTextOnClick(field);
 }
 
-void Form2::calculate()
+std::optional<CalculatorWindow::Inputs> Form2::readInputs() const
 {
-    clearResult();
-
-    const QString lambda = text1()->text();
-    const QString resistance = text2()->text();
-    const int selected = m_combo1->currentIndex();
-    const std::string unitsText = m_combo1->currentText().toStdString();
-    const std::optional<InputFailure> failure =
-        checkTable72Inputs(selected, unitsText, platform::parseLocaleNumber(lambda),
-                           platform::parseLocaleNumber(resistance));
-    if (failure) {
-        reportFailure(*failure);
-        return;
-    }
-
-    // the window works with the shown text, not the value
-    (void)fi(static_cast<int>(unitsOf(selected, unitsText)), lambda, resistance);
-    finishCalculation();
+    return Inputs {Table::Table72, readFields()};
 }
 
 std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
@@ -96,7 +76,8 @@ std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
     const std::optional<double> resistance = platform::parseLocaleNumber(Ry);
     if (!lambda || !resistance)
         return std::nullopt;
-    const std::optional<Derivation> derivation = derivePhi(k, *lambda, *resistance);
+    const std::optional<Derivation> derivation =
+        derive(Table::Table72, *lambda, *resistance, unitsOfCode(k));
     if (!derivation)
         return std::nullopt;
     showResult(derivation);
@@ -107,11 +88,6 @@ void Form2::newCommand()
 {
     CalculatorWindow::newCommand();
     m_combo1->setCurrentIndex(0);
-}
-
-QWidget *Form2::fieldControl(InputField field) const
-{
-    return field == InputField::Units ? m_combo1 : CalculatorWindow::fieldControl(field);
 }
 
 } // namespace vornel

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The Table 72 calculator. "Расчет" (or Enter in any field) empties the result and the
-// clipboard, checks the three inputs, and either shows one warning and puts the focus on the
-// field to correct, or lets fi write phi into Text3 and copies exactly that text to the
-// clipboard. The window only reads texts and shows results; the rules of the check and the table
-// with its interpolation live in core.
+// The Table 72 calculator: lambda in Text1, Ry in Text2 and its units in the list Combo1. The
+// calculation is the base's; the window only says which table it works on, fills the units list
+// and resets it on New. The rules of the check and the table with its interpolation live in core.
 
 #include "windows/calculatorwindow.h"
 
@@ -22,15 +20,14 @@ class Form2 : public CalculatorWindow
 public:
     explicit Form2(QWidget *parent = nullptr);
 
-    // Looks up phi for units code k and the texts l (lambda) and Ry, writes it rounded to three
-    // decimals into Text3 and returns phi * 1000 unrounded; no value (Text3 untouched) when an
-    // input cannot be read or lies outside the table.
+    // Looks up phi for units code k (2 MPa, any other kgf/cm2) and the texts l (lambda) and Ry,
+    // writes it rounded to three decimals into Text3 and returns phi * 1000 unrounded; no value
+    // (Text3 untouched) when an input cannot be read or lies outside the table.
     std::optional<double> fi(int k, const QString &l, const QString &Ry);
 
 protected:
-    void calculate() override;
+    [[nodiscard]] std::optional<Inputs> readInputs() const override;
     void newCommand() override;
-    [[nodiscard]] QWidget *fieldControl(InputField field) const override;
 
 private:
     QComboBox *m_combo1 = nullptr; // units of Ry

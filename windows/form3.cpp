@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "windows/form3.h"
 
-#include "core/derivation.h"
-#include "core/inputcheck.h"
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
@@ -59,57 +57,54 @@ Form3::Form3(QWidget *parent)
 
     for (QLineEdit *field : {text1(), text2()})
         platform::selectWholeTextOnClick(field);
-    control<QLabel>("Label6")->setAccessibleName(QStringLiteral("φe"));
+    control<QLabel>("Label6")->setAccessibleName(utf8(describe(Table::Table74).resultSymbol));
 }
 
-void Form3::setTable(TableSelector table)
+void Form3::setTable(Table table)
 {
-    const bool is74 = table == TableSelector::Table74;
-    setWindowTitle(is74 ? QStringLiteral("Таблица 74") : QStringLiteral("Таблица 75"));
+    const TableDescription &description = describe(table);
+    setWindowTitle(utf8(description.title));
+    const bool is74 = table == Table::Table74;
     m_label5->setVisible(is74);
     m_label9->setVisible(!is74);
     // A screen reader reads each symbol, bar and subscript included, as one name.
-    control<QLabel>("Label1")->setAccessibleName(is74 ? QStringLiteral("λ\u0304")
-                                                      : QStringLiteral("λ\u0304ef"));
-    control<QLabel>("Label3")->setAccessibleName(is74 ? QStringLiteral("mef")
-                                                      : QStringLiteral("m"));
-    m_text4->setText(QString::number(static_cast<int>(table)));
+    control<QLabel>("Label1")->setAccessibleName(utf8(description.first.accessibleName));
+    control<QLabel>("Label3")->setAccessibleName(utf8(description.second.accessibleName));
+    m_text4->setText(QString::number(selectorOf(table)));
 }
 
-void Form3::calculate()
+std::optional<Table> Form3::tableOfText4() const
 {
-    clearResult();
+    const std::optional<double> selector = platform::parseLocaleNumber(m_text4->text());
+    return selector ? tableOfSelector(*selector) : std::nullopt;
+}
 
-    const QString selector = m_text4->text();
-    const QString lambdaBar = text1()->text();
-    const QString eccentricity = text2()->text();
-    const std::optional<InputFailure> failure = checkTables74And75Inputs(
-        platform::parseLocaleNumber(lambdaBar), platform::parseLocaleNumber(eccentricity));
-    if (failure) {
-        reportFailure(*failure);
-        return;
-    }
+std::optional<CalculatorWindow::Inputs> Form3::readInputs() const
+{
+    const std::optional<Table> table = tableOfText4();
+    if (!table)
+        return std::nullopt;
+    return Inputs {*table, readFields()};
+}
 
-    // the window works with the shown text, not the value
-    (void)fi(selector, lambdaBar, eccentricity);
-    finishCalculation();
+void Form3::afterResult()
+{
+    // Both tables have the same note.
+    const TableDescription &description = describe(Table::Table74);
+    platform::showWarningBox(this, utf8(description.noteText), utf8(description.noteCaption));
 }
 
 std::optional<double> Form3::fi(const QString &k, const QString &l, const QString &mm)
 {
     std::optional<Derivation> derivation;
     const std::optional<double> selector = platform::parseLocaleNumber(k);
+    const std::optional<Table> table = selector ? tableOfSelector(*selector) : std::nullopt;
     const std::optional<double> lambdaBar = platform::parseLocaleNumber(l);
     const std::optional<double> eccentricity = platform::parseLocaleNumber(mm);
-    if (selector && lambdaBar && eccentricity)
-        derivation = derivePhiE(*selector, *lambdaBar, *eccentricity);
+    if (table && lambdaBar && eccentricity)
+        derivation = derive(*table, *lambdaBar, *eccentricity);
     showResult(derivation, QStringLiteral("0"));
-
-    platform::showWarningBox(this,
-                             QStringLiteral("Полученное значение коэффициента следует принимать "
-                                            "не более величины коэффициента продольного изгиба "
-                                            "(см. таблицу 72)"),
-                             QStringLiteral("Примечание к таблице"));
+    afterResult();
     if (!derivation)
         return std::nullopt;
     return derivation->result();

@@ -3,12 +3,10 @@
 
 // The Tables 74/75 calculator. One window serves both tables: the main window gives it the
 // chosen table right after showing it (setTable: the caption, the subscript label Label5 or
-// Label9, and the selector "1" or "2" in the hidden field Text4), and the window passes Text4 on
-// to fi unchanged. "Расчет" (or Enter in any field) empties the result and the clipboard, checks
-// both inputs, and either shows one warning and puts the focus on the field to correct, or lets
-// fi write phi_e into Text3 and show its note, then copies exactly Text3 to the clipboard.
+// Label9, and the selector "1" or "2" in the hidden field Text4), and every calculation reads its
+// table from Text4. The calculation is the base's; after each result this window shows the
+// table's note box, and the result goes to the clipboard once the note is closed.
 
-#include "core/tables.h"
 #include "windows/calculatorwindow.h"
 
 #include <optional>
@@ -23,10 +21,10 @@ class Form3 : public CalculatorWindow
 public:
     explicit Form3(QWidget *parent = nullptr);
 
-    // Gives the window the look of `table` and its selector: the caption "Таблица 74" with the
-    // subscript of m (Label5) and Text4 "1", or "Таблица 75" with the subscript of lambda-bar
-    // (Label9) and Text4 "2".
-    void setTable(TableSelector table);
+    // Gives the window the look of `table` (74 or 75) and its selector: the caption "Таблица 74"
+    // with the subscript of m (Label5) and Text4 "1", or "Таблица 75" with the subscript of
+    // lambda-bar (Label9) and Text4 "2".
+    void setTable(Table table);
 
     // Looks up phi_e for selector k and the texts l (lambda-bar) and mm (m_ef), writes it rounded
     // into Text3, shows the note box and returns phi_e * 1000 unrounded once it is closed. A
@@ -35,9 +33,13 @@ public:
     std::optional<double> fi(const QString &k, const QString &l, const QString &mm);
 
 protected:
-    void calculate() override;
+    [[nodiscard]] std::optional<Inputs> readInputs() const override;
+    // The note box of the table.
+    void afterResult() override;
 
 private:
+    [[nodiscard]] std::optional<Table> tableOfText4() const;
+
     QLineEdit *m_text4 = nullptr; // the table selector, never shown
     QLabel *m_label5 = nullptr; // subscript "ef" of m, table 74
     QLabel *m_label9 = nullptr; // subscript "ef" of lambda-bar, table 75

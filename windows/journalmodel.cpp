@@ -71,7 +71,7 @@ QString JournalModel::cellText(int row, int column) const
     case Second:
         return platform::formatGeneralNumber(d.second.typed);
     case Units:
-        return d.table == DerivedTable::Table72 ? fromUtf8(unitsSymbol(d.units)) : QString();
+        return describe(d.table).hasUnits ? fromUtf8(unitsSymbol(d.units)) : QString();
     case Result:
         return platform::formatShownCoefficient(d.result());
     case Line:

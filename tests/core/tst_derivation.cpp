@@ -3,6 +3,7 @@
 // examples of the design code, each case of the interpolation, the rounding of table 72's inputs
 // and the single precision of tables 74 and 75; and the one line it is written as.
 #include "core/derivation.h"
+#include "lookups.h"
 
 #include <QList>
 #include <QTest>
@@ -16,10 +17,19 @@ Q_DECLARE_METATYPE(Case)
 
 namespace {
 
+// The table of a row, by its printed number.
+Table tableNumbered(int number)
+{
+    return number == 72 ? Table::Table72 : number == 74 ? Table::Table74 : Table::Table75;
+}
+
 // The lookup of a row: table 72 with the units code, or tables 74/75 with the selector.
 std::optional<Derivation> derive(int table, double code, double first, double second)
 {
-    return table == 72 ? derivePhi(int(code), first, second) : derivePhiE(code, first, second);
+    if (table == 72)
+        return vornel::derive(Table::Table72, first, second, unitsOfCode(int(code)));
+    const std::optional<Table> selected = tableOfSelector(code);
+    return selected ? vornel::derive(*selected, first, second) : std::nullopt;
 }
 
 // Bilinear rows give the two intermediate values; the others give none.
@@ -128,10 +138,7 @@ private Q_SLOTS:
 
         const std::optional<Derivation> d = derive(table, code, first, second);
         QVERIFY(d);
-        const DerivedTable expectedTable = table == 72 ? DerivedTable::Table72
-            : table == 74                              ? DerivedTable::Table74
-                                                       : DerivedTable::Table75;
-        QCOMPARE(d->table, expectedTable);
+        QCOMPARE(d->table, tableNumbered(table));
         if (table == 72)
             QCOMPARE(d->units, code == 2 ? UnitsCode::Mpa : UnitsCode::KgfPerCm2);
         QCOMPARE(d->first.typed, first);
@@ -154,8 +161,8 @@ private Q_SLOTS:
         QCOMPARE(d->shown, shown);
 
         // The lookups return the derivation's result, bit for bit.
-        const std::optional<double> looked =
-            table == 72 ? lookupPhi(int(code), first, second) : lookupPhiE(code, first, second);
+        const std::optional<double> looked = table == 72 ? test::lookupPhi(int(code), first, second)
+                                                         : test::lookupPhiE(code, first, second);
         QVERIFY(looked);
         QVERIFY(*looked == d->result());
     }
@@ -183,8 +190,8 @@ private Q_SLOTS:
         QFETCH(double, first);
         QFETCH(double, second);
         QVERIFY(!derive(table, code, first, second));
-        QVERIFY(
-            !(table == 72 ? lookupPhi(int(code), first, second) : lookupPhiE(code, first, second)));
+        QVERIFY(!(table == 72 ? test::lookupPhi(int(code), first, second)
+                              : test::lookupPhiE(code, first, second)));
     }
 
     // The line, character by character, with a decimal comma unless the row says otherwise.

@@ -124,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(!smallGrid.interpolate(x, y).has_value());
     }
 
-    void makeRefusesMalformedData_data()
+    void wellFormedOnlyForWellFormedData_data()
     {
         QTest::addColumn<QList<double>>("first");
         QTest::addColumn<QList<double>>("second");
@@ -143,15 +143,15 @@ private Q_SLOTS:
             << QList<double> {1, 2} << QList<double> {3, 2, 1} << 6 << false;
         QTest::newRow("empty axis") << QList<double> {} << QList<double> {1, 2, 3} << 0 << false;
     }
-    void makeRefusesMalformedData()
+    void wellFormedOnlyForWellFormedData()
     {
         QFETCH(QList<double>, first);
         QFETCH(QList<double>, second);
         QFETCH(int, valueCount);
         QFETCH(bool, wellFormed);
         const std::vector<std::int16_t> values(static_cast<std::size_t>(valueCount), 1);
-        const auto grid = CoefficientGrid::make(first, second, values);
-        QCOMPARE(grid.has_value(), wellFormed);
+        const CoefficientGrid grid(first, second, values);
+        QCOMPARE(grid.isWellFormed(), wellFormed);
     }
 };
 

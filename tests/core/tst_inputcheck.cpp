@@ -50,7 +50,7 @@ std::optional<InputFailure> passes()
 }
 std::optional<InputFailure> unitsFail()
 {
-    return InputFailure {InputField::Units, FailureReason::UnitsNotRecognised, unitsMessage,
+    return InputFailure {InputField::List, FailureReason::UnitsNotRecognised, unitsMessage,
                          std::nullopt};
 }
 std::optional<InputFailure> fails(InputField field, FailureReason reason, std::string_view message,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Table D.1 of SP 16.13330.2011 and its lookup, checked against the printed table and against the
 // code's own formula for phi, from which the table was computed.
+#include "core/numberformat.h"
 #include "core/tables.h"
 
 #include <QTest>

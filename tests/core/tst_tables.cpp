@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The three transcribed tables and the two lookups on them, checked against the printed tables
 // and the worked examples of the design code.
+#include "core/numberformat.h"
 #include "core/tables.h"
+#include "lookups.h"
 
 #include <QTest>
 #include <cmath>
@@ -192,10 +194,10 @@ private Q_SLOTS:
         QFETCH(double, at6_5);
         QFETCH(double, at7);
         QFETCH(double, at8);
-        const double selector = static_cast<int>(TableSelector::Table74);
-        QCOMPARE(vornel::lookupPhiE(selector, lambdaBar, 6.5), std::optional(at6_5));
-        QCOMPARE(vornel::lookupPhiE(selector, lambdaBar, 7), std::optional(at7));
-        QCOMPARE(vornel::lookupPhiE(selector, lambdaBar, 8), std::optional(at8));
+        const double selector = selectorOf(Table::Table74);
+        QCOMPARE(test::lookupPhiE(selector, lambdaBar, 6.5), std::optional(at6_5));
+        QCOMPARE(test::lookupPhiE(selector, lambdaBar, 7), std::optional(at7));
+        QCOMPARE(test::lookupPhiE(selector, lambdaBar, 8), std::optional(at8));
     }
 
     // The printed columns fall smoothly with m_ef: per unit of m_ef each drop is a little
@@ -248,8 +250,8 @@ private Q_SLOTS:
             for (std::size_t j = 0; j < grid->secondAxis().size(); ++j) {
                 const double x = grid->firstAxis()[i];
                 const double y = grid->secondAxis()[j];
-                const auto r = table72 ? vornel::lookupPhi(inMpa ? 2 : 1, x, y)
-                                       : vornel::lookupPhiE(selector, x, y);
+                const auto r = table72 ? test::lookupPhi(inMpa ? 2 : 1, x, y)
+                                       : test::lookupPhiE(selector, x, y);
                 QVERIFY2(r.has_value(), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
                 if (!table72 && j == 0) {
                     // m_ef 0.1 in single precision lies a hair above the node: the shown value
@@ -359,7 +361,7 @@ private Q_SLOTS:
         QFETCH(double, ry);
         QFETCH(double, expected);
         QFETCH(QString, shown);
-        const auto r = vornel::lookupPhi(units, lambda, ry);
+        const auto r = test::lookupPhi(units, lambda, ry);
         QVERIFY(r.has_value());
         QCOMPARE(*r, expected);
         QCOMPARE(QString::fromStdString(shownCoefficient(*r, ",")), shown);
@@ -386,7 +388,7 @@ private Q_SLOTS:
         QFETCH(int, units);
         QFETCH(double, lambda);
         QFETCH(double, ry);
-        QVERIFY(!vornel::lookupPhi(units, lambda, ry).has_value());
+        QVERIFY(!test::lookupPhi(units, lambda, ry).has_value());
     }
 
     void lookupPhiE_data()
@@ -423,7 +425,7 @@ private Q_SLOTS:
         QFETCH(double, expected);
         QFETCH(double, tolerance);
         QFETCH(QString, shown);
-        const auto r = vornel::lookupPhiE(selector, lambdaBar, mef);
+        const auto r = test::lookupPhiE(selector, lambdaBar, mef);
         QVERIFY(r.has_value());
         if (tolerance == 0.0)
             QCOMPARE(*r, expected);
@@ -454,7 +456,7 @@ private Q_SLOTS:
         QFETCH(double, selector);
         QFETCH(double, lambdaBar);
         QFETCH(double, mef);
-        QVERIFY(!vornel::lookupPhiE(selector, lambdaBar, mef).has_value());
+        QVERIFY(!test::lookupPhiE(selector, lambdaBar, mef).has_value());
     }
 };
 

@@ -22,8 +22,8 @@ std::span<const NamedWindow> everyWindow()
     static const NamedWindow windows[] = {
         {"Form1", make<Form1>},
         {"Form2", newForm2},
-        {"Form3, table 74", newForm3<TableSelector::Table74>},
-        {"Form3, table 75", newForm3<TableSelector::Table75>},
+        {"Form3, table 74", newForm3<Table::Table74>},
+        {"Form3, table 75", newForm3<Table::Table75>},
         {"FormText", make<FormText>},
         {"frmAbout", make<frmAbout>},
     };

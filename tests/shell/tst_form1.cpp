@@ -13,10 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using vornel::ChosenTable;
 using vornel::Form1;
+using vornel::Table;
 
-Q_DECLARE_METATYPE(vornel::ChosenTable)
+Q_DECLARE_METATYPE(vornel::Table)
 
 class Form1Test : public QObject
 {
@@ -71,16 +71,16 @@ private Q_SLOTS:
     void keysPressTheFocusedButton_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<ChosenTable>("table");
-        QTest::newRow("Таблица 72") << "Command1" << ChosenTable::Table72;
-        QTest::newRow("Таблица 74") << "Command2" << ChosenTable::Table74;
-        QTest::newRow("Таблица 75") << "Command3" << ChosenTable::Table75;
+        QTest::addColumn<Table>("table");
+        QTest::newRow("Таблица 72") << "Command1" << Table::Table72;
+        QTest::newRow("Таблица 74") << "Command2" << Table::Table74;
+        QTest::newRow("Таблица 75") << "Command3" << Table::Table75;
     }
 
     void keysPressTheFocusedButton()
     {
         QFETCH(QString, button);
-        QFETCH(ChosenTable, table);
+        QFETCH(Table, table);
         Form1 form;
         form.show();
         form.activateWindow();
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QTest::keyClick(pressed, Qt::Key_Space);
         QCOMPARE(chosen.count(), 3);
         for (const QList<QVariant> &signal : chosen)
-            QCOMPARE(signal.at(0).value<ChosenTable>(), table);
+            QCOMPARE(signal.at(0).value<Table>(), table);
         for (const QPushButton *each : form.findChildren<QPushButton *>())
             QVERIFY2(each == pressed || !each->isDefault(), qPrintable(each->objectName()));
     }

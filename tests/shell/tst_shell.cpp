@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QWindow>
 
-using vornel::ChosenTable;
 using vornel::Shell;
 using namespace vornel::test;
 namespace texts = vornel::test::texts;

@@ -54,7 +54,7 @@ const Calculator calculators[] = {
     },
     {
         .name = "Form3, table 74",
-        .create = newForm3<TableSelector::Table74>,
+        .create = newForm3<Table::Table74>,
         .tabOrder = {"Text2", "Command1", "Text3", "Text1"},
         .enterFields = {"Text1", "Text2", "Text3", "Command1"},
         .first = "0,5",
@@ -68,7 +68,7 @@ const Calculator calculators[] = {
     },
     {
         .name = "Form3, table 75",
-        .create = newForm3<TableSelector::Table75>,
+        .create = newForm3<Table::Table75>,
         .tabOrder = {"Text2", "Command1", "Text3", "Text1"},
         .enterFields = {"Text1", "Text2", "Text3", "Command1"},
         .first = "0,5",

@@ -32,7 +32,7 @@ std::unique_ptr<CalculatorWindow> openCalculator(int table)
     if (table == 72)
         return std::make_unique<Form2>();
     auto form = std::make_unique<Form3>();
-    form->setTable(table == 74 ? TableSelector::Table74 : TableSelector::Table75);
+    form->setTable(table == 74 ? Table::Table74 : Table::Table75);
     return form;
 }
 
@@ -273,8 +273,8 @@ private Q_SLOTS:
         QCOMPARE(announced.size(), 2);
         QCOMPARE(clipboardWhenAnnounced,
                  (QStringList {QStringLiteral("0,567"), QStringLiteral("0,29")}));
-        QCOMPARE(announced.at(0), *derivePhi(2, 85, 315));
-        QCOMPARE(announced.at(1), *derivePhi(2, 160, 200));
+        QCOMPARE(announced.at(0), *derive(Table::Table72, 85, 315, UnitsCode::Mpa));
+        QCOMPARE(announced.at(1), *derive(Table::Table72, 160, 200, UnitsCode::Mpa));
     }
 };
 

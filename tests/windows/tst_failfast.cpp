@@ -24,7 +24,7 @@ private Q_SLOTS:
     void noteBoxNoTestExpects()
     {
         Form3 window;
-        window.setTable(TableSelector::Table74);
+        window.setTable(Table::Table74);
         QVERIFY(showActive(&window));
         (void)window.fi(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.25"));
     }

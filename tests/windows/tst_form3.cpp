@@ -36,10 +36,7 @@ private:
     QPushButton *command1 = nullptr;
 
     // What the main window does right after showing the calculator for table 74 or 75.
-    void openFor(int table)
-    {
-        window->setTable(table == 74 ? TableSelector::Table74 : TableSelector::Table75);
-    }
+    void openFor(int table) { window->setTable(table == 74 ? Table::Table74 : Table::Table75); }
 
     void clickCalculate()
     {

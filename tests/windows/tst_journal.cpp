@@ -28,9 +28,9 @@ namespace {
 // Three calculations in two tables, as an engineer's session might hold them.
 void fillThreeRows(JournalModel &model)
 {
-    model.append(*derivePhi(2, 84.6, 315), QTime(9, 5, 7));
-    model.append(*derivePhi(1, 50, 3875.4), QTime(9, 6, 0));
-    model.append(*derivePhiE(1, 2.75, 0.25), QTime(10, 0, 30));
+    model.append(*derive(Table::Table72, 84.6, 315, UnitsCode::Mpa), QTime(9, 5, 7));
+    model.append(*derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2), QTime(9, 6, 0));
+    model.append(*derive(Table::Table74, 2.75, 0.25), QTime(10, 0, 30));
 }
 
 const QString lineOf72 =
@@ -248,7 +248,8 @@ private Q_SLOTS:
     void newRowsComeIntoSight()
     {
         for (int k = 0; k < 60; ++k)
-            model->append(*derivePhi(2, 20 + k, 300), QTime(11, 0, k % 60));
+            model->append(*derive(Table::Table72, 20 + k, 300, UnitsCode::Mpa),
+                          QTime(11, 0, k % 60));
         settle();
         const QRect last = view->visualRect(model->index(model->rowCount() - 1, 0));
         QVERIFY(view->viewport()->rect().contains(last));

@@ -97,7 +97,7 @@ void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &
 // them.
 [[nodiscard]] CalculatorWindow *newForm2();
 [[nodiscard]] Form3 *newForm3Unset();
-template<TableSelector table>
+template<Table table>
 [[nodiscard]] CalculatorWindow *newForm3()
 {
     Form3 *form = newForm3Unset();
