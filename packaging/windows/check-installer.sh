@@ -13,8 +13,13 @@
 # - after the upgrade: one entry, the new DisplayVersion, exactly the files SHIPPED-FOLDER holds
 #   (so none the old version shipped and the new one does not) and the new vornel.exe;
 # - the installed program starts, shows its main window and ends with Ctrl+Q and exit code 0;
+# - over the current version, the lower one refuses with code 5 and changes nothing; with
+#   /ALLOWDOWNGRADE (current-user only) it installs, and the current one over it again;
 # - the registered QuietUninstallString, run as a deployment tool runs it, returns once every
-#   file, shortcut and key is gone, and leaves no copy of the uninstaller in the temporary folder.
+#   file, shortcut and key is gone but its own file, which Wine keeps until the next restart or
+#   logon: exit code 3010, PendingFileRenameOperations for all users; for one user nothing
+#   written to HKLM and a command in the user's RunOnce, which removes the rest; no copy of the
+#   uninstaller is left in the temporary folder.
 set -euo pipefail
 CHECK=$1
 source "$(dirname "${BASH_SOURCE[0]}")/wine-checks.sh"
@@ -135,16 +140,17 @@ stop_installed() {
 }
 
 # Runs the registered command line COMMAND as a deployment tool does: as it is, from a batch
-# file, which waits for the program it starts. Returns its exit code.
+# file, which waits for the program it starts. Returns at once, without waiting for the rest of
+# Wine's processes; status holds its whole exit code.
+status=""
 run_registered() {
-    printf '@%s\r\nexit /b %%errorlevel%%\r\n' "$1" >"$drive_c/vornel-run.cmd"
-    local status=0 output
-    output=$(timeout 180 wine cmd /c 'C:\vornel-run.cmd' 2>&1) || status=$?
-    rm -f "$drive_c/vornel-run.cmd"
-    if ((status != 0)); then
+    batch_file "$@"
+    local output
+    output=$(timeout 180 wine cmd /c 'C:\vornel-run.cmd' 2>&1) || true
+    status=$(read_status)
+    if [[ $status != 0 ]]; then
         echo "($1 exited with $status; the console said: $(tr -d '\r' <<<"$output" | tail -n 5))"
     fi
-    return "$status"
 }
 
 echo "Installing $old_version silently ($switch)"
@@ -167,9 +173,8 @@ if [[ -n $program_pid ]]; then
     status=0
     timeout 180 wine "$setup" /S "$switch" || status=$?
     ((status == 2)) || fail "the installer, with the program running, exited with $status, not 2"
-    status=0
-    run_registered "$(entry_value QuietUninstallString)" || status=$?
-    ((status == 2)) || fail "the uninstaller, with the program running, exited with $status, not 2"
+    run_registered "$(entry_value QuietUninstallString)"
+    [[ $status == 2 ]] || fail "the uninstaller, with the program running, exited with $status, not 2"
     [[ $(tree_state "$program_dir") == "$before" ]] ||
         fail "with the program running, the installer or the uninstaller changed its files"
     check_installed "after both refused to touch the running program" "$old_version"
@@ -181,17 +186,40 @@ wine_wait "$setup" /S "$switch" || fail "the installer of $version exited with s
 check_installed "after upgrading to $version" "$version"
 check_upgraded "after upgrading to $version" "$program_dir" "$shipped"
 
+echo "Installing $old_version over $version silently: refused"
+before=$(tree_state "$program_dir")
+status=$(windows_status "$(z_name "$old_setup") /S $switch")
+[[ $status == 5 ]] || fail "the installer of $old_version over $version exited with $status, not 5"
+[[ $(tree_state "$program_dir") == "$before" ]] || fail "the refused downgrade changed the files"
+check_installed "after the refused downgrade" "$version"
+if [[ $mode == current-user ]]; then
+    echo "Installing $old_version over $version with /ALLOWDOWNGRADE, then $version again"
+    status=$(windows_status "$(z_name "$old_setup") /S $switch /ALLOWDOWNGRADE")
+    [[ $status == 0 ]] || fail "the downgrade with /ALLOWDOWNGRADE exited with $status"
+    check_installed "after the downgrade with /ALLOWDOWNGRADE" "$old_version"
+    wine_wait "$setup" /S "$switch" || fail "the installer of $version exited with status $?"
+    check_installed "after upgrading to $version again" "$version"
+    check_upgraded "after upgrading to $version again" "$program_dir" "$shipped"
+fi
+
 echo "Starting the installed vornel.exe, ending it with Ctrl+Q"
 run_installed "$installed_exe"
 
 quiet=$(entry_value QuietUninstallString)
 echo "Uninstalling with the registered $quiet"
-status=0
-run_registered "$quiet" || status=$?
-((status == 0)) || fail "the registered uninstall exited with status $status"
+hklm_before=$(hklm_state)
+# what it leaves for the restart, read at once: a new start of Wine's server carries it out
+run_registered "$quiet" 'reg query "HKLM\System\CurrentControlSet\Control\Session Manager" /v PendingFileRenameOperations /reg:64 >C:\vornel-pending.txt 2>&1'
+pending=$(tr -d '\r' <"$drive_c/vornel-pending.txt")
+rm -f "$drive_c/vornel-pending.txt"
 # At once, before Wine's processes are waited for: a deployment tool goes on at this point. The
 # uninstaller, run in place, moves its own file out of the folder, which Windows allows and Wine
-# does not: there the file and the folder are left for the next restart to delete.
+# does not: there the file and the folder are left for the next restart (all users) or logon (one
+# user) to delete, and the exit code is 3010, as msiexec's when a restart completes its work.
+# Before any other Wine process: a new start of Wine's server carries out what was left in
+# PendingFileRenameOperations, as a restart does.
+left_for_restart=0
+[[ -e $program_dir/uninstall.exe ]] && left_for_restart=1
 left=""
 if [[ -e $program_dir ]]; then
     left=$(cd "$program_dir" && find . -mindepth 1 ! -path ./uninstall.exe | tr '\n' ' ')
@@ -202,12 +230,29 @@ if reg_exists "$key"; then
     fail "when the uninstall returned, the key $key was still there"
 fi
 timeout 120 wineserver -w || fail "Wine's processes did not end after the uninstall"
-if [[ -e $program_dir/uninstall.exe ]]; then
-    echo "(uninstall.exe stayed for the next restart, as Wine refuses to move a running program)"
-    timeout 120 wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
-    timeout 120 wineserver -w || true
-    # it was left for the restart to delete, with the folder
-    [[ ! -e $program_dir ]] || fail "after a restart, $program_dir is still there"
+runonce=$(reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce' VornelUninstall)
+if ((left_for_restart)); then
+    echo "(uninstall.exe stayed for the next restart or logon: Wine refuses to move a running program)"
+    [[ $status == 3010 ]] || fail "the uninstall left its file for a restart, but exited with $status, not 3010"
+    if [[ $mode == all-users ]]; then
+        [[ $pending == *Vornel* ]] ||
+            fail "the uninstall left its file, but not in PendingFileRenameOperations"
+        timeout 120 wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
+        timeout 120 wineserver -w || true
+    else
+        # one user's uninstall writes nothing to HKLM: the user's next logon runs the command
+        # it left in the user's RunOnce, which Wine's restart does not; it is run here as the
+        # logon would
+        [[ $(hklm_state) == "$hklm_before" ]] || fail "the uninstall for one user wrote to HKLM:" \
+            "$(diff <(echo "$hklm_before") <(hklm_state) | grep '^[<>]' | head -n 5 | tr '\n' ' ')"
+        [[ $pending != *Vornel* ]] || fail "the uninstall for one user wrote PendingFileRenameOperations"
+        [[ $runonce == *uninstall.exe* ]] ||
+            fail "the uninstall left its file, but no command in the user's RunOnce"
+        [[ $(windows_status "$runonce") == 0 ]] || fail "the RunOnce command '$runonce' failed"
+    fi
+    [[ ! -e $program_dir ]] || fail "after a restart or logon, $program_dir is still there"
+else
+    [[ $status == 0 ]] || fail "the registered uninstall exited with status $status"
 fi
 leftovers=$(find "$drive_c" -maxdepth 5 -name '~nsu*' 2>/dev/null | tr '\n' ' ')
 [[ -z $leftovers ]] || fail "the uninstall left in the temporary folder: $leftovers"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check-msi.sh OLD.msi OLD-VERSION OLD-PRODUCT-CODE NEW.msi VERSION PRODUCT-CODE SHIPPED-FOLDER
+# check-msi.sh OLD.msi OLD-VERSION NEW.msi VERSION SHIPPED-FOLDER
 #
 # In the Wine prefix that scripts/wine-run --command made for this run, with msiexec as a
 # deployment tool runs it: installs the lower version with /i /qn, then the current one over it,
@@ -20,11 +20,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-checks.sh"
 
 old_msi=$1
 old_version=$2
-old_code=$3
-msi=$4
-version=$5
-code=$6
-shipped=$7
+msi=$3
+version=$4
+shipped=$5
 
 program_dir=$drive_c/Program\ Files/Vornel
 common_menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ворнел
@@ -38,11 +36,14 @@ property() {
     msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"
 }
 
+code=$(property "$msi" ProductCode)
+code=${code//[\{\}]/}
+old_code=$(property "$old_msi" ProductCode)
+old_code=${old_code//[\{\}]/}
 upgrade_code=$(property "$msi" UpgradeCode)
 [[ -n $upgrade_code && $(property "$old_msi" UpgradeCode) == "$upgrade_code" ]] ||
     fail "the two versions do not share one UpgradeCode"
-[[ $(property "$msi" ProductCode) == "{$code}" &&
-    $(property "$old_msi" ProductCode) == "{$old_code}" && $code != "$old_code" ]] ||
+[[ -n $code && -n $old_code && $code != "$old_code" ]] ||
     fail "each version does not have its own ProductCode"
 [[ $(property "$msi" ALLUSERS) == 1 ]] || fail "the package is not per machine (ALLUSERS)"
 icon=$(property "$msi" ARPPRODUCTICON)
@@ -52,7 +53,7 @@ icon=$(property "$msi" ARPPRODUCTICON)
 # A copy in the prefix, run by its Windows name: msiexec is a Windows program.
 install_msi() {
     cp "$1" "$drive_c/$(basename "$1")"
-    wine_wait msiexec "$2" "C:\\$(basename "$1")" /qn
+    wine_wait msiexec "$2" "C:\\$(basename "$1")" /qn /l*v 'C:\msi.log'
 }
 
 check_installed() {
@@ -75,6 +76,14 @@ check_installed() {
     [[ $value == "$want_version" ]] || fail "$what: DisplayVersion is '$value', not '$want_version'"
     value=$(reg_value "$key" Publisher)
     [[ -n $value ]] || fail "$what: no Publisher"
+    # the entry's InstallLocation: Windows publishes ARPINSTALLLOCATION there, Wine leaves it
+    # empty, so its log tells the value the package gave it
+    value=$(tr -d '\r' <"$drive_c/msi.log" | sed -n 's/^Property(S): ARPINSTALLLOCATION = //p' |
+        tail -n 1)
+    local want_location
+    want_location="$(windows_name "$program_dir")\\"
+    [[ ${value,,} == "${want_location,,}" ]] ||
+        fail "$what: ARPINSTALLLOCATION is '$value', not the folder"
     if reg_exists "HKCU\\$uninstall_root\\{$want_code}"; then
         fail "$what: registered for the user, not the machine"
     fi

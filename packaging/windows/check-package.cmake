@@ -51,10 +51,13 @@ endforeach()
 
 # The licences of what ships: each text must be there and hold what it is named for.
 string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" qt_source_pattern "${QT_SOURCE}")
+string(REGEX REPLACE "^qt6-base " "" qt_version_pattern "${qt_source_pattern}")
 set(texts
     "README.txt|"
     "LICENSE.txt|Permission is hereby granted, free of charge"
     "licenses/Qt/NOTE.txt|Debian's source package ${qt_source_pattern}"
+    "licenses/Qt/NOTE.txt|https://snapshot.debian.org/package/qt6-base/${qt_version_pattern}/"
+    "licenses/Qt/NOTE.txt|Written offer\\. For at least three years"
     "licenses/Qt/LGPL-3.txt|GNU LESSER GENERAL PUBLIC LICENSE[ \n]+Version 3"
     "licenses/Qt/GPL-3.txt|GNU GENERAL PUBLIC LICENSE[ \n]+Version 3"
     "licenses/Qt/copyright.txt|Upstream-Name: qtbase"
@@ -81,17 +84,72 @@ foreach(entry IN LISTS texts)
         fail("Vornel/${name} does not hold what it is named for (${pattern})")
     endif()
 endforeach()
-foreach(pair "README.txt|${README}" "LICENSE.txt|${LICENSE}")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 shipped_name)
-    list(GET pair 1 source)
-    if(EXISTS ${root}/${shipped_name})
-        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${root}/${shipped_name} ${source}
-            RESULT_VARIABLE differs)
-        if(differs)
-            fail("Vornel/${shipped_name} is not the project's ${source}")
-        endif()
+if(EXISTS ${root}/LICENSE.txt)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${root}/LICENSE.txt ${LICENSE}
+        RESULT_VARIABLE differs)
+    if(differs)
+        fail("Vornel/LICENSE.txt is not the project's ${LICENSE}")
     endif()
+endif()
+
+# The README is plain text for Notepad: UTF-8 with a byte-order mark, CR LF line ends, no
+# Markdown marks left, and every heading of the project's README.md in it.
+if(EXISTS ${root}/README.txt)
+    file(READ ${root}/README.txt readme_hex HEX LIMIT 3)
+    if(NOT readme_hex STREQUAL "efbbbf")
+        fail("Vornel/README.txt does not start with the UTF-8 byte-order mark")
+    endif()
+    # file(READ) drops carriage returns: the line ends are checked on the bytes, one a word
+    file(READ ${root}/README.txt readme_hex HEX)
+    string(REGEX REPLACE "(..)" "\\1 " readme_bytes "${readme_hex}")
+    string(REPLACE "0d 0a " "" readme_bytes "${readme_bytes}")
+    string(REGEX MATCHALL "(^| )0[ad] " bare_ends " ${readme_bytes}")
+    list(LENGTH bare_ends bare_count)
+    if(bare_count GREATER 0 OR NOT readme_hex MATCHES "0d0a$")
+        fail("Vornel/README.txt has ${bare_count} line ends that are not CR LF")
+    endif()
+    file(READ ${root}/README.txt readme)
+    foreach(mark "!\\[" "\\]\\(" "<img" "\n#+ " "\n\\|[ :|-]*-[ :|-]*\\|" "\n```")
+        if(readme MATCHES "${mark}")
+            fail("Vornel/README.txt holds Markdown (${mark}): ${CMAKE_MATCH_0}")
+        endif()
+    endforeach()
+    file(STRINGS ${README} headings REGEX "^#+ ")
+    foreach(heading IN LISTS headings)
+        string(REGEX REPLACE "^#+ +" "" heading "${heading}")
+        string(REGEX REPLACE "[`*]" "" heading "${heading}")
+        if(heading MATCHES "\\]\\(")
+            continue() # a link's text: not compared
+        endif()
+        string(FIND "${readme}" "${heading}" at)
+        if(at EQUAL -1)
+            fail("Vornel/README.txt lacks the heading \"${heading}\" of ${README}")
+        endif()
+    endforeach()
+endif()
+
+# Every licence text a shipped copyright file names by its place on a Debian system ships, whole,
+# under licenses/common-licenses/.
+file(GLOB_RECURSE copyrights RELATIVE ${root} ${root}/licenses/*/copyright.txt)
+foreach(copyright IN LISTS copyrights)
+    file(STRINGS ${root}/${copyright} lines REGEX "/usr/share/common-licenses/")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]" names
+            "${line}")
+        foreach(name IN LISTS names)
+            string(REPLACE "/usr/share/common-licenses/" "" name "${name}")
+            set(text licenses/common-licenses/${name}.txt)
+            set(size 0)
+            if(EXISTS ${root}/${text})
+                file(SIZE ${root}/${text} size)
+            endif()
+            if(size LESS 1000)
+                fail("Vornel/${copyright} names /usr/share/common-licenses/${name}, "
+                    "but Vornel/${text} is missing or not a whole licence")
+            endif()
+            list(APPEND text_names ${text})
+        endforeach()
+    endforeach()
 endforeach()
 
 file(GLOB_RECURSE binaries RELATIVE ${root} ${root}/*.exe ${root}/*.dll)

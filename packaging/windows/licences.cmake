@@ -38,8 +38,15 @@ function(vornel_windows_texts out dir)
     endforeach()
     file(MAKE_DIRECTORY ${dir})
 
-    # The README and the licence keep their text; only the name tells Windows what opens them.
-    configure_file(${PROJECT_SOURCE_DIR}/README.md ${dir}/README.txt COPYONLY)
+    # The README as plain text Notepad shows (UTF-8 with a byte-order mark, CR LF), made from
+    # README.md whenever that changes; the licence keeps its text.
+    set(readme_text ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/readme-text.py)
+    add_custom_command(OUTPUT ${dir}/README.txt
+        COMMAND ${VORNEL_PYTHON3} -B ${readme_text} ${PROJECT_SOURCE_DIR}/README.md
+            ${dir}/README.txt
+        DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${readme_text}
+        COMMENT "Writing README.txt from README.md"
+        VERBATIM)
     configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${dir}/LICENSE.txt COPYONLY)
 
     # Qt: what was built, from which source, how; the stamp scripts/windows leaves in its Qt.
@@ -62,6 +69,12 @@ function(vornel_windows_texts out dir)
     endif()
     string(REPLACE " " "\n  " qt_options "${qt_options}")
     string(REPLACE " " "=" qt_apt "${qt_source}")
+    # where that source can be had: Debian keeps every version it published on its snapshot
+    # archive, the current ones in its pool; Qt's own archive has the upstream release
+    string(REGEX REPLACE "^qt6-base " "" qt_deb_version "${qt_source}")
+    string(REGEX REPLACE "-[^-]+$" "" qt_orig_version "${qt_deb_version}")
+    string(REGEX REPLACE "\\+.*$" "" qt_upstream "${qt_orig_version}")
+    string(REGEX REPLACE "^([0-9]+\\.[0-9]+).*$" "\\1" qt_series "${qt_upstream}")
     file(WRITE ${dir}/qt-note.txt
 "Qt ${Qt6_VERSION}
 
@@ -74,8 +87,30 @@ They were built with MinGW-w64 from Debian's source package ${qt_source}
 (on Debian: apt-get source ${qt_apt}), unchanged, with these CMake options:
   ${qt_options}
 
+Where that source can be had:
+  https://snapshot.debian.org/package/qt6-base/${qt_deb_version}/
+    Debian's archive of every version it published: the files
+    qt6-base_${qt_deb_version}.dsc, qt6-base_${qt_orig_version}.orig.tar.xz and
+    qt6-base_${qt_deb_version}.debian.tar.xz
+  https://deb.debian.org/debian/pool/main/q/qt6-base/
+    the same files, while Debian still publishes that version
+  https://download.qt.io/archive/qt/${qt_series}/${qt_upstream}/submodules/
+    Qt's own release, qtbase-everywhere-src-${qt_upstream}.tar.xz: Debian's source is this
+    release with a few files of unclear licence removed (+dfsg) and Debian's patches
+    applied (the .debian.tar.xz above)
+How it was built is in the program's own sources, scripts/windows.
+
+Written offer. For at least three years from the day this copy of the program was
+published, and for as long as its publisher offers it or supports it, the publisher
+(${VORNEL_MAINTAINER}) gives anyone who has this copy, on request, the complete
+corresponding source code of the Qt libraries and of the GCC run-time libraries shipped
+with it, with the scripts used to build and install them, on a medium customarily used
+for software interchange or for download, for no more than the cost of providing it.
+
 copyright.txt is that source package's copyright file: it names the authors and the
-licences of every part of Qt Base, the third-party code it includes among them.
+licences of every part of Qt Base, the third-party code it includes among them. Where it
+names a licence text by its place on a Debian system, /usr/share/common-licenses/NAME,
+that text is ..\\common-licenses\\NAME.txt here.
 
 The program loads these DLLs from its own folder: a build of your own of the same Qt
 version, put in their place, is used instead.
@@ -92,7 +127,8 @@ Debian's MinGW-w64 cross compiler ships them (source package ${gcc_source}). The
 under the GNU General Public License version 3 (GPL-3.txt) with the GCC Runtime Library
 Exception, version 3.1 (RUNTIME-LIBRARY-EXCEPTION.txt), which allows a program compiled
 with GCC to be conveyed with them under terms of its own choice. copyright.txt is the
-copyright file of that source package.
+copyright file of that source package; the licence texts it names by their place on a
+Debian system, /usr/share/common-licenses/NAME, are ..\\common-licenses\\NAME.txt here.
 ")
     # the exception's own text, as GCC's copyright file quotes it
     file(READ ${gcc_copyright} gcc_text)
@@ -113,7 +149,9 @@ libwinpthread-1.dll is winpthreads, the POSIX threads library of the MinGW-w64 p
 Debian ships it (source package ${winpthreads_source}). It is under the MIT (Expat)
 licence, with parts under the BSD licence and in the public domain: the sections
 \"Files: mingw-w64-libraries/winpthreads/...\" of copyright.txt, the copyright file of that
-source package, give each part's licence and its text.
+source package, give each part's licence and its text; the licence texts it names by
+their place on a Debian system, /usr/share/common-licenses/NAME, are
+..\\common-licenses\\NAME.txt here.
 ")
 
     set(pairs
@@ -129,6 +167,26 @@ source package, give each part's licence and its text.
         licenses/GCC/copyright.txt=${gcc_copyright}
         licenses/winpthreads/NOTE.txt=${dir}/winpthreads-note.txt
         licenses/winpthreads/copyright.txt=${winpthreads_copyright})
+    # Every licence text a shipped copyright file names by its place on a Debian system ships
+    # too, whole: on Windows there is no /usr/share/common-licenses.
+    set(referenced "")
+    foreach(copyright ${qt_copyright} ${gcc_copyright} ${winpthreads_copyright})
+        file(STRINGS ${copyright} lines REGEX "/usr/share/common-licenses/")
+        foreach(line IN LISTS lines)
+            string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]"
+                names "${line}")
+            foreach(name IN LISTS names)
+                string(REPLACE "${common}/" "" name "${name}")
+                list(APPEND referenced ${name})
+            endforeach()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES referenced)
+    list(SORT referenced)
+    foreach(name IN LISTS referenced)
+        vornel_required_text(${common}/${name})
+        list(APPEND pairs licenses/common-licenses/${name}.txt=${common}/${name})
+    endforeach()
     set(files "")
     foreach(pair IN LISTS pairs)
         string(REGEX REPLACE "^[^=]+=" "" file "${pair}")

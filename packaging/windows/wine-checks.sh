@@ -8,6 +8,14 @@ user_dir=$drive_c/users/$(id -un)
 uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 failures=0
 
+# as_windows VERSION: the version of Windows the prefix reports (win10, win81…), as winecfg sets
+# it: Wine makes its prefixes as Windows 7, which both installers refuse.
+as_windows() {
+    timeout 60 wine winecfg /v "$1" >/dev/null 2>&1 || fail "winecfg /v $1 failed"
+    timeout 60 wineserver -w || true
+}
+as_windows win10
+
 fail() {
     echo "FAIL ($CHECK): $*"
     failures=$((failures + 1))
@@ -20,6 +28,45 @@ wine_wait() {
     timeout 180 wine "$@" || status=$?
     timeout 120 wineserver -w || fail "Wine's processes did not end after $1"
     return "$status"
+}
+
+# batch_file COMMAND-LINE [MORE...]: a batch file C:\vornel-run.cmd that runs it, as a deployment tool runs
+# a command line, and writes its whole exit code for read_status (Wine hands only its low 8 bits
+# on to Linux: 3010 would be 194).
+# More command lines after it run in the same Wine session.
+batch_file() {
+    rm -f "$drive_c/vornel-status.txt"
+    printf '@%s\r\n@>C:\\vornel-status.txt echo status %%errorlevel%%\r\n' "$1" >"$drive_c/vornel-run.cmd"
+    shift
+    local line
+    for line in "$@"; do
+        printf '@%s\r\n' "$line" >>"$drive_c/vornel-run.cmd"
+    done
+}
+
+read_status() {
+    local text=none
+    if [[ -f $drive_c/vornel-status.txt ]]; then
+        text=$(sed 's/^status //' "$drive_c/vornel-status.txt" | tr -d '\r\n ')
+    fi
+    rm -f "$drive_c/vornel-status.txt" "$drive_c/vornel-run.cmd"
+    printf '%s' "$text"
+}
+
+# windows_status COMMAND-LINE: runs it from a batch file, waits for every process of the prefix
+# to end and prints its exit code.
+windows_status() {
+    batch_file "$1"
+    timeout 180 wine cmd /c 'C:\vornel-run.cmd' >/dev/null 2>&1 || true
+    timeout 120 wineserver -w || fail "Wine's processes did not end after $1"
+    read_status
+}
+
+# The machine's part of the registry as Wine keeps it, without what Wine itself rewrites at each
+# start: to tell whether a step wrote anything to HKLM.
+hklm_state() {
+    timeout 120 wineserver -w || true
+    grep -v -e '^#time=' -e '^\[' -e '^"DriverDateData"=' "$WINEPREFIX/system.reg"
 }
 
 # reg.exe writes in the console's code page, which Wine takes from the locale (866 for Russian).
@@ -52,6 +99,12 @@ file_list() {
 # The Windows name of a path under drive_c: Wine maps drive C: to it.
 windows_name() {
     local name="C:${1#"$drive_c"}"
+    printf '%s' "${name//\//\\}"
+}
+
+# The Windows name of a path outside the prefix: Wine maps drive Z: to the root.
+z_name() {
+    local name="Z:$(realpath -m "$1")"
     printf '%s' "${name//\//\\}"
 }
 

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Turns the project's README.md into the plain text README.txt that ships on Windows.
+
+readme-text.py README.md README.txt
+
+Notepad shows a UTF-8 file as such when it starts with a byte-order mark, and breaks lines only
+at CR LF on older Windows: the text is written that way. Headings become underlined lines,
+tables aligned columns (or, where too wide, one block a row), lists bulleted lines, paragraphs
+are wrapped at 78 columns; links keep their text, and an address outside the project in
+brackets after it; images, HTML and the Markdown marks themselves are dropped.
+"""
+
+import html
+import re
+import sys
+import textwrap
+import unicodedata
+
+WIDTH = 78
+
+
+def width(text):
+    """Columns TEXT takes in a monospaced font: combining marks (the bar of λ̄) take none."""
+    return sum(0 if unicodedata.combining(c) else 1 for c in text)
+
+
+def pad(text, columns):
+    return text + " " * (columns - width(text))
+
+
+IMAGE = re.compile(r"!\[([^\]]*)\]\([^)]*\)|!\[([^\]]*)\]\[[^\]]*\]")
+LINK = re.compile(r"\[([^\]]+)\]\(\s*<?([^)\s>]*)>?(?:\s+\"[^\"]*\")?\s*\)")
+REF_LINK = re.compile(r"\[([^\]]+)\]\[[^\]]*\]")
+AUTOLINK = re.compile(r"<((?:https?|mailto):[^>\s]+)>")
+CODE = re.compile(r"(`+)(.+?)\1")
+STRONG = re.compile(r"(?<![\w*])(\*\*|__)(?=\S)(.+?)(?<=\S)\1(?![\w*])")
+EMPHASIS = re.compile(r"(?<![\w*])([*_])(?=[^\s*_])(.+?)(?<=[^\s*_])\1(?![\w*])")
+TAG = re.compile(r"<!--.*?-->|</?[A-Za-z][A-Za-z0-9-]*(?:\s[^<>]*)?/?>", re.S)
+ESCAPE = re.compile(r"\\([\\`*_{}\[\]()#+\-.!|>~<])")
+
+
+def inline(text):
+    """TEXT of one block with its inline marks turned into plain text."""
+    # code spans first: what they hold is literal
+    spans = []
+
+    def keep_code(match):
+        spans.append(match.group(2).strip())
+        return f"\0{len(spans) - 1}\0"
+
+    text = CODE.sub(keep_code, text)
+    text = re.sub(r"<br\s*/?>", " ", text, flags=re.I)
+    text = IMAGE.sub("", text)
+    text = re.sub(r"<img\b[^>]*>", "", text, flags=re.I)
+
+    def link(match):
+        label, target = match.group(1), match.group(2)
+        if re.match(r"(?:https?|mailto):", target) and target not in label:
+            return f"{label} ({target.removeprefix('mailto:')})"
+        return label
+
+    text = LINK.sub(link, text)
+    text = REF_LINK.sub(r"\1", text)
+    text = AUTOLINK.sub(r"\1", text)
+    text = TAG.sub("", text)
+    for _ in range(2):
+        text = STRONG.sub(r"\2", text)
+        text = EMPHASIS.sub(r"\2", text)
+    text = ESCAPE.sub(r"\1", text)
+    text = html.unescape(text)
+    text = re.sub(r"\0(\d+)\0", lambda m: spans[int(m.group(1))], text)
+    return re.sub(r"[ \t]+", " ", text).strip()
+
+
+def wrap(text, first="", rest=""):
+    if not text:
+        return []
+    return textwrap.wrap(text, WIDTH, initial_indent=first, subsequent_indent=rest,
+                         break_long_words=False, break_on_hyphens=False)
+
+
+def table_cells(line):
+    line = line.strip()
+    if line.startswith("|"):
+        line = line[1:]
+    if line.endswith("|") and not line.endswith("\\|"):
+        line = line[:-1]
+    return [inline(cell) for cell in re.split(r"(?<!\\)\|", line)]
+
+
+def render_table(lines):
+    rows = [table_cells(line) for line in lines
+            if not re.fullmatch(r"\s*\|?(\s*:?-+:?\s*\|)*\s*:?-+:?\s*\|?\s*", line)]
+    if not rows:
+        return []
+    header, body = rows[0], rows[1:]
+    if not any(header):
+        header = []
+    # rows of images alone are empty now
+    body = [row for row in body if any(row)]
+    if not body and not header:
+        return []
+    count = max(len(row) for row in ([header] if header else []) + body)
+    rows = [row + [""] * (count - len(row)) for row in ([header] if header else []) + body]
+    # columns no row fills any more are dropped
+    keep = [i for i in range(count) if any(row[i] for row in rows)]
+    rows = [[row[i] for i in keep] for row in rows]
+    widths = [max(width(row[i]) for row in rows) for i in range(len(keep))]
+    out = []
+    if sum(widths) + 2 * (len(widths) - 1) <= WIDTH:
+        for n, row in enumerate(rows):
+            out.append("  ".join(pad(cell, w) for cell, w in zip(row, widths)).rstrip())
+            if n == 0 and header:
+                out.append("  ".join("-" * w for w in widths))
+        return out
+    # too wide for columns: a block for each row, its cells named by the header
+    names = rows[0] if header else [""] * len(keep)
+    for row in rows[1:] if header else rows:
+        first = True
+        for name, cell in zip(names, row):
+            if not cell:
+                continue
+            text = f"{name}: {cell}" if name else cell
+            out += wrap(text, "• " if first else "  ", "    ")
+            first = False
+        out.append("")
+    return out[:-1]
+
+
+def convert(markdown):
+    lines = markdown.replace("\r\n", "\n").split("\n")
+    out = []
+
+    def blank():
+        if out and out[-1] != "":
+            out.append("")
+
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        stripped = line.strip()
+        fence = re.match(r"\s*(```+|~~~+)", line)
+        if fence:
+            blank()
+            i += 1
+            while i < len(lines) and not lines[i].strip().startswith(fence.group(1)):
+                out.append(("    " + lines[i]).rstrip())
+                i += 1
+            i += 1
+            blank()
+            continue
+        if not stripped:
+            blank()
+            i += 1
+            continue
+        if re.fullmatch(r"<!--.*-->", stripped) or re.match(r"\[[^\]]+\]:\s+\S", stripped):
+            i += 1
+            continue
+        if stripped.startswith("<!--"):
+            while i < len(lines) and "-->" not in lines[i]:
+                i += 1
+            i += 1
+            continue
+        heading = re.match(r"(#{1,6})\s+(.*?)\s*#*\s*$", line)
+        if heading:
+            text = inline(heading.group(2))
+            level = len(heading.group(1))
+            blank()
+            if out:
+                out.append("")
+            out.append(text)
+            if level <= 2:
+                out.append(("=" if level == 1 else "-") * width(text))
+            out.append("")
+            i += 1
+            continue
+        if re.fullmatch(r"(\*\s*){3,}|(-\s*){3,}|(_\s*){3,}", stripped):
+            blank()
+            i += 1
+            continue
+        if stripped.startswith("|"):
+            block = []
+            while i < len(lines) and lines[i].strip().startswith("|"):
+                block.append(lines[i])
+                i += 1
+            blank()
+            out += render_table(block)
+            blank()
+            continue
+        item = re.match(r"(\s*)([-*+]|\d+[.)])\s+(.*)", line)
+        if item:
+            depth = len(item.group(1).expandtabs()) // 2
+            text = [item.group(3)]
+            i += 1
+            # continuation lines: indented, and not an item of their own
+            while (i < len(lines) and lines[i].strip() and lines[i][:1] in " \t" and
+                   not re.match(r"\s*([-*+]|\d+[.)])\s+", lines[i])):
+                text.append(lines[i].strip())
+                i += 1
+            marker = "•" if item.group(2) in "-*+" else item.group(2)
+            indent = "  " * (depth + 1)
+            out += wrap(inline(" ".join(text)), f"{indent}{marker} ",
+                        indent + " " * (width(marker) + 1))
+            continue
+        if stripped.startswith(">"):
+            text = []
+            while i < len(lines) and lines[i].strip().startswith(">"):
+                text.append(lines[i].strip()[1:].strip())
+                i += 1
+            blank()
+            out += wrap(inline(" ".join(text)), "    ", "    ")
+            blank()
+            continue
+        paragraph = []
+        while i < len(lines) and lines[i].strip() and not (
+                lines[i].strip().startswith(("|", ">", "```", "~~~")) or
+                re.match(r"#{1,6}\s", lines[i]) or
+                re.match(r"\s*([-*+]|\d+[.)])\s+", lines[i])):
+            paragraph.append(lines[i].strip())
+            i += 1
+        blank()
+        out += wrap(inline(" ".join(paragraph)))
+        blank()
+    while out and out[-1] == "":
+        out.pop()
+    while out and out[0] == "":
+        out.pop(0)
+    # several blank lines in a row become one
+    text = re.sub(r"\n{3,}", "\n\n", "\n".join(line.rstrip() for line in out))
+    return text + "\n"
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.exit(__doc__.strip())
+    with open(argv[1], encoding="utf-8") as f:
+        text = convert(f.read())
+    with open(argv[2], "w", encoding="utf-8-sig", newline="\r\n") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
