@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The derivation of a coefficient: what a report must show of how it was obtained, for the worked
 // examples of the design code, each case of the interpolation, the rounding of table 72's inputs
-// and the single precision of tables 74 and 75; and the one line it is written as.
+// and the single precision of tables 74 and 75. The line it is written as is checked on the worked
+// examples (tst_examples).
 #include "core/derivation.h"
 #include "lookups.h"
 
@@ -192,73 +193,6 @@ private Q_SLOTS:
         QVERIFY(!derive(table, code, first, second));
         QVERIFY(!(table == 72 ? test::lookupPhi(int(code), first, second)
                               : test::lookupPhiE(code, first, second)));
-    }
-
-    // The line, character by character, with a decimal comma unless the row says otherwise.
-    void line_data()
-    {
-        QTest::addColumn<int>("table");
-        QTest::addColumn<double>("code");
-        QTest::addColumn<double>("first");
-        QTest::addColumn<double>("second");
-        QTest::addColumn<QString>("separator");
-        QTest::addColumn<QString>("line");
-        const QString comma = QStringLiteral(",");
-        QTest::newRow("72: bilinear, lambda rounded")
-            << 72 << 2.0 << 84.6 << 315.0 << comma
-            << QStringLiteral("φ = 0,567 (СНиП II-23-81*, табл. 72; λ = 84,6, принято 85; "
-                              "Ry = 315 МПа; двойная интерполяция между λ = 80 и 90, Ry = 280 и "
-                              "320 МПа; φ×1000 в узлах: 641 и 565 при Ry = 280, 602 и 522 при "
-                              "Ry = 320; при λ = 85: 603 и 562; без округления 0,567125)");
-        QTest::newRow("72: bilinear, with a decimal point")
-            << 72 << 2.0 << 84.6 << 315.0 << QStringLiteral(".")
-            << QStringLiteral("φ = 0.567 (СНиП II-23-81*, табл. 72; λ = 84.6, принято 85; "
-                              "Ry = 315 МПа; двойная интерполяция между λ = 80 и 90, Ry = 280 и "
-                              "320 МПа; φ×1000 в узлах: 641 и 565 при Ry = 280, 602 и 522 при "
-                              "Ry = 320; при λ = 85: 603 и 562; без округления 0.567125)");
-        QTest::newRow("72: on nodes")
-            << 72 << 2.0 << 160.0 << 200.0 << comma
-            << QStringLiteral("φ = 0,29 (СНиП II-23-81*, табл. 72; λ = 160; Ry = 200 МПа; узел "
-                              "таблицы, φ×1000 = 290)");
-        QTest::newRow("72: along lambda")
-            << 72 << 2.0 << 14.5 << 200.0 << comma
-            << QStringLiteral("φ = 0,98 (СНиП II-23-81*, табл. 72; λ = 14,5, принято 14; Ry = 200 "
-                              "МПа; интерполяция между λ = 10 и 20 при Ry = 200 МПа; φ×1000 в "
-                              "узлах: 988 и 967; без округления 0,9796)");
-        QTest::newRow("72: along Ry in kgf/cm2, Ry rounded")
-            << 72 << 1.0 << 50.0 << 3875.4 << comma
-            << QStringLiteral("φ = 0,802 (СНиП II-23-81*, табл. 72; λ = 50; Ry = 3875,4 кгс/см², "
-                              "принято 3875; интерполяция между Ry = 3650 и 4100 кгс/см² при λ = "
-                              "50; φ×1000 в узлах: 809 и 796; без округления 0,8025)");
-        QTest::newRow("74: along lambda-bar")
-            << 74 << 1.0 << 2.75 << 0.25 << comma
-            << QStringLiteral("φe = 0,634 (СНиП II-23-81*, табл. 74; λ̄ = 2,75; m_ef = 0,25; "
-                              "интерполяция между λ̄ = 2,5 и 3 при m_ef = 0,25; φe×1000 в узлах: "
-                              "672 и 597; без округления 0,6345)");
-        QTest::newRow("74: m_ef 0.1 in single precision")
-            << 74 << 1.0 << 0.5 << 0.1 << comma
-            << QStringLiteral("φe = 0,967 (СНиП II-23-81*, табл. 74; λ̄ = 0,5; m_ef = 0,1, принято "
-                              "0,100000001490116; интерполяция между m_ef = 0,1 и 0,25 при λ̄ = "
-                              "0,5; φe×1000 в узлах: 967 и 922; без округления 0,966999999552965)");
-        QTest::newRow("75: bilinear, names of table 75")
-            << 75 << 2.0 << 1.25 << 0.3 << comma
-            << QStringLiteral("φe = 0,72 (СНиП II-23-81*, табл. 75; λ̄_ef = 1,25; m = 0,3, принято "
-                              "0,300000011920929; двойная интерполяция между λ̄_ef = 1 и 1,5, m = "
-                              "0,25 и 0,5; φe×1000 в узлах: 762 и 727 при m = 0,25, 640 и 600 при "
-                              "m = 0,5; при λ̄_ef = 1,25: 744,5 и 620; без округления "
-                              "0,719599994063377)");
-    }
-    void line()
-    {
-        QFETCH(int, table);
-        QFETCH(double, code);
-        QFETCH(double, first);
-        QFETCH(double, second);
-        QFETCH(QString, separator);
-        QFETCH(QString, line);
-        const std::optional<Derivation> d = derive(table, code, first, second);
-        QVERIFY(d);
-        QCOMPARE(QString::fromStdString(derivationLine(*d, separator.toStdString())), line);
     }
 };
 

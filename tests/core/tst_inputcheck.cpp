@@ -3,7 +3,6 @@
 // precedence of the fields, the units a text names, and warnings that name the bounds their
 // checks use.
 #include "core/inputcheck.h"
-#include "expectedtexts.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -240,52 +239,6 @@ private Q_SLOTS:
         QVERIFY2(named, text.c_str());
         QCOMPARE(named->first, failure->range->low);
         QCOMPARE(named->second, failure->range->high);
-    }
-
-    // The whole text of each warning, its numbers with the user's decimal separator, as the user
-    // reads it in a comma locale and in a point locale.
-    void warningTexts_data()
-    {
-        namespace texts = vornel::test::texts;
-        QTest::addColumn<std::optional<InputFailure>>("failure");
-        QTest::addColumn<std::string>("separator");
-        QTest::addColumn<QString>("expected");
-        const auto hint = [](const QString &example, const QString &separator) {
-            return texts::numberHintBefore + example + texts::numberHintBetween + separator +
-                texts::numberHintAfter;
-        };
-        for (const char *separator : {",", "."}) {
-            const bool comma = *separator == ',';
-            const QString sep = QString::fromLatin1(separator);
-            const QString lambdaBar =
-                comma ? texts::lambdaBarMessageComma : texts::lambdaBarMessagePoint;
-            const QString mef = comma ? texts::mefMessageComma : texts::mefMessagePoint;
-            const auto add = [separator](const char *what, std::optional<InputFailure> failure,
-                                         const QString &expected) {
-                QTest::addRow("%s, separator %s", what, separator)
-                    << failure << std::string(separator) << expected;
-            };
-            add("units", checkTable72Inputs(0, "мпа", 50.0, 300.0), texts::unitsMessage);
-            add("lambda", checkTable72Inputs(0, mpa, 1.0, 300.0), texts::lambdaMessage);
-            add("Ry in MPa", checkTable72Inputs(0, mpa, 50.0, 1.0), texts::ryMpaMessage);
-            add("Ry in kgf/cm2", checkTable72Inputs(1, kgf, 50.0, 1.0), texts::ryKgfMessage);
-            add("lambda-bar", checkTables74And75Inputs(100.0, 1.0), lambdaBar);
-            add("m_ef", checkTables74And75Inputs(1.0, 100.0), mef);
-            add("no lambda", checkTable72Inputs(0, mpa, noNumber, 300.0),
-                texts::lambdaMessage + hint(QStringLiteral("10"), sep));
-            add("no lambda-bar", checkTables74And75Inputs(noNumber, 1.0),
-                lambdaBar + hint(comma ? QStringLiteral("0,5") : QStringLiteral("0.5"), sep));
-            add("no m_ef", checkTables74And75Inputs(1.0, noNumber),
-                mef + hint(comma ? QStringLiteral("0,1") : QStringLiteral("0.1"), sep));
-        }
-    }
-    void warningTexts()
-    {
-        QFETCH(std::optional<InputFailure>, failure);
-        QFETCH(std::string, separator);
-        QFETCH(QString, expected);
-        QVERIFY(failure);
-        QCOMPARE(QString::fromStdString(warningText(*failure, separator)), expected);
     }
 
     void unitsNamedByText_data()

@@ -46,19 +46,41 @@ TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE
 
 NOTE_TEXT = ("Полученное значение коэффициента следует принимать не более величины коэффициента "
              "продольного изгиба (см. таблицу 72)")
-UNITS_MESSAGE = "Некорректно введены единицы измерения"
-# Each check's warning and the lower bound that the hint under a text that is no number gives as
-# its example (written with "." as the decimal separator, as the walk writes all numbers: the
-# warning shows its bounds, as the hint its example, with the user's separator).
-RANGE_MESSAGES = {
-    "lambda": ("Значение гибкости находится в пределах от 10 до 220", "10"),
-    "Ry MPa": ("Значение расчетного сопротивления стали находится в пределах от 200 до 640", "200"),
-    "Ry kgf": ("Значение расчетного сопротивления стали находится в пределах от 2050 до 6550",
-               "2050"),
-    "lambda-bar": ("Значение условной гибкости находится в пределах от 0.5 до 14", "0.5"),
-    "m_ef": ("Значение приведенного относительного эксцентриситета находится в пределах "
-             "от 0.1 до 20", "0.1"),
+
+
+def read_examples(path=os.path.join(os.path.dirname(HERE), "data", "examples.tsv")):
+    """The worked examples that the core and window suites check too, by (name, locale): each a
+    dict of the columns of tests/data/examples.tsv, the warning's line break restored."""
+    examples = {}
+    columns = None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if columns is None:
+                columns = cells
+                continue
+            example = dict(zip(columns, cells))
+            example["text"] = example["text"].replace("\\n", "\n")
+            examples[(example["name"], example["locale"])] = example
+    return examples
+
+
+EXAMPLES = read_examples()
+UNITS_REFUSED = "72: units not recognised"
+# The examples of each check's warning: a number out of its range, and a text that is no number,
+# whose warning adds a hint.
+RANGE_WARNINGS = {
+    "lambda": ("72: lambda out of range", "72: lambda no number"),
+    "Ry MPa": ("72: Ry in MPa out of range", "72: Ry in MPa no number"),
+    "Ry kgf": ("72: Ry in kgf/cm2 out of range", "72: Ry in kgf/cm2 no number"),
+    "lambda-bar": ("74: lambda-bar out of range", "74: lambda-bar no number"),
+    "m_ef": ("74: m_ef out of range", "74: m_ef no number"),
 }
+# The derivation line of Table 72 at lambda 85, Ry 315 MPa.
+LINE_72 = "72: lambda 85, Ry 315 MPa, bilinear"
 
 # Refused inputs, typed after Ctrl+N: the two texts ("." is the user's decimal separator; a leading
 # "~" writes the number with the other one, which makes it no number here), the units (Table 72),
@@ -81,10 +103,6 @@ REFUSED_74 = [
 ]
 
 
-# The derivation line of Table 72 at lambda 85, Ry 315 MPa, with {0} for the decimal separator.
-LINE_72 = ("φ = 0{0}567 (СНиП II-23-81*, табл. 72; λ = 85; Ry = 315 МПа; двойная интерполяция "
-           "между λ = 80 и 90, Ry = 280 и 320 МПа; φ×1000 в узлах: 641 и 565 при Ry = 280, 602 и "
-           "522 при Ry = 320; при λ = 85: 603 и 562; без округления 0{0}567125)")
 # The journal after the walk's accepted calculations up to Table 75, in their order: the table,
 # the two inputs, the units, the result.
 _PHI_85 = ("72", "85", "315", "МПа", "0.567")
@@ -138,14 +156,13 @@ class Walk:
         """A text of the refused-input tables as typed: see REFUSED_72."""
         return text[1:].replace(".", self.other_sep) if text.startswith("~") else self.num(text)
 
+    def example(self, name):
+        """The text of the worked example NAME in this locale: its derivation line or warning."""
+        return EXAMPLES[(name, self.lang.split(".")[0])]["text"]
+
     def warning(self, check, hint):
         """The warning of CHECK, with the hint for a text that is no number when HINT."""
-        message, low = RANGE_MESSAGES[check]
-        message = message.replace(".", self.sep)
-        if hint:
-            message += (f"\nВведите число, например {self.num(low)}; "
-                        f"десятичный разделитель — «{self.sep}»")
-        return message
+        return self.example(RANGE_WARNINGS[check][1 if hint else 0])
 
     def output(self):
         self.log.flush()
@@ -314,7 +331,7 @@ class Walk:
         self.calculate(form2, "0.567", "Table 72, lambda 85, Ry 315 MPa")
         # Ctrl+Shift+C: the derivation line in place of the bare result
         self.x.key("ctrl+shift+c")
-        self.expect_clipboard(LINE_72.format(self.sep), "Ctrl+Shift+C after lambda 85, Ry 315 MPa")
+        self.expect_clipboard(self.example(LINE_72), "Ctrl+Shift+C after lambda 85, Ry 315 MPa")
 
         # kgf/cm2 chosen in the drop-down with the keyboard, Enter from the drop-down
         self.x.key("shift+Tab")
@@ -331,7 +348,7 @@ class Walk:
         self.x.key("ctrl+a")
         self.type_field("мпа")
         self.x.key("Return")
-        self.dismiss_warning(form2, UNITS_MESSAGE, trees.UNITS, "units мпа")
+        self.dismiss_warning(form2, self.example(UNITS_REFUSED), trees.UNITS, "units мпа")
         # the focus is back in the units field with its text selected, so typing replaces it
         self.type_field("кгс/см2")
         self.calculate(form2, "0.741", "Table 72 after correcting the units")
@@ -414,7 +431,7 @@ class Walk:
             cells = [node.name for node in nodes if node.role == "table cell"]
             headers = [node.name for node in nodes if "header" in node.role]
             # the first row after its time
-            first_row = ["72", "85", "315", "МПа", self.num("0.567"), LINE_72.format(self.sep)]
+            first_row = ["72", "85", "315", "МПа", self.num("0.567"), self.example(LINE_72)]
             check(cells[1:7] == first_row,
                   f"the journal's first row, as a screen reader reads it: {cells[:7]}")
             check("Результат" in headers, f"the journal's column headers: {headers}")
@@ -430,7 +447,7 @@ class Walk:
         check(all(len(cells) == 7 for cells in got), f"the journal's lines: {got}")
         check([cells[1:6] for cells in got] == want,
               f"the journal's rows: {[cells[1:6] for cells in got]}, expected {want}")
-        check(got[0][6] == LINE_72.format(self.sep), f"the journal's first line: {got[0][6]!r}")
+        check(got[0][6] == self.example(LINE_72), f"the journal's first line: {got[0][6]!r}")
         html = self.x.selection("clipboard", "text/html") or ""
         check("<table>" in html and JOURNAL_HEADER in html and html.count("<tr>") == len(rows) + 1,
               f"the journal as HTML: {html!r}")

@@ -375,7 +375,7 @@ private Q_SLOTS:
 
         QCOMPARE(helpPresses.presses, 1);
         QCOMPARE(calculatorPresses.presses, 0);
-        verifyOneProgramBox(closer, table72, texts::lambdaMessage, texts::inputErrorCaption);
+        verifyOneProgramBox(closer, table72, texts::lambdaMessage(), texts::inputErrorCaption);
         QVERIFY(help && help->isVisible());
     }
 

@@ -2,10 +2,11 @@
 #pragma once
 
 // The texts the tests expect the program to show, each written once, as the user reads it. They
-// are literals on purpose: a test that took them from the program's own constants would pass
-// whatever the program said.
+// are literals on purpose, here or in the worked examples: a test that took them from the
+// program's own constants would pass whatever the program said.
 
 #include "core/version.h"
+#include "examples.h"
 
 #include <QString>
 
@@ -25,25 +26,45 @@ inline const QString aboutVersionLine = QStringLiteral("Ворнел, верси
 // The caption of every warning of a refused calculation.
 inline const QString inputErrorCaption = QStringLiteral("Ошибка ввода данных!");
 
-// The warnings of table 72.
-inline const QString lambdaMessage =
-    QStringLiteral("Значение гибкости находится в пределах от 10 до 220");
-inline const QString ryMpaMessage =
-    QStringLiteral("Значение расчетного сопротивления стали находится в пределах от 200 до 640");
-inline const QString ryKgfMessage =
-    QStringLiteral("Значение расчетного сопротивления стали находится в пределах от 2050 до 6550");
-inline const QString unitsMessage = QStringLiteral("Некорректно введены единицы измерения");
-
-// The warnings of tables 74 and 75, whose bounds are written with the user's decimal separator:
-// a point (en_US, C) or a comma (ru_RU).
-inline const QString lambdaBarMessagePoint =
-    QStringLiteral("Значение условной гибкости находится в пределах от 0.5 до 14");
-inline const QString lambdaBarMessageComma =
-    QStringLiteral("Значение условной гибкости находится в пределах от 0,5 до 14");
-inline const QString mefMessagePoint = QStringLiteral(
-    "Значение приведенного относительного эксцентриситета находится в пределах от 0.1 до 20");
-inline const QString mefMessageComma = QStringLiteral(
-    "Значение приведенного относительного эксцентриситета находится в пределах от 0,1 до 20");
+// The warnings of refused calculations, as the worked examples give them (tests/data/examples.tsv,
+// the one place of their texts). Those of tables 74 and 75 write their bounds with the user's
+// decimal separator: a point (en_US, C) or a comma (ru_RU).
+inline QString warningOf(const char *example, const char *locale = "ru_RU")
+{
+    return test::example(QString::fromUtf8(example), QString::fromLatin1(locale)).text;
+}
+inline QString lambdaMessage()
+{
+    return warningOf("72: lambda out of range");
+}
+inline QString ryMpaMessage()
+{
+    return warningOf("72: Ry in MPa out of range");
+}
+inline QString ryKgfMessage()
+{
+    return warningOf("72: Ry in kgf/cm2 out of range");
+}
+inline QString unitsMessage()
+{
+    return warningOf("72: units not recognised");
+}
+inline QString lambdaBarMessagePoint()
+{
+    return warningOf("74: lambda-bar out of range", "en_US");
+}
+inline QString lambdaBarMessageComma()
+{
+    return warningOf("74: lambda-bar out of range", "ru_RU");
+}
+inline QString mefMessagePoint()
+{
+    return warningOf("74: m_ef out of range", "en_US");
+}
+inline QString mefMessageComma()
+{
+    return warningOf("74: m_ef out of range", "ru_RU");
+}
 
 // The line a warning adds when its field holds no number, before its example and after it.
 inline const QString numberHintBefore = QStringLiteral("\nВведите число, например ");

@@ -33,8 +33,10 @@ struct Calculator
     // A calculation that runs, in the suite's Russian locale, and what it shows.
     QString first, second, shown;
     bool showsNote; // the note box follows every result
-    QString outOfRangeFirst, firstMessage; // a refused first input and its warning
-    QString outOfRangeSecond, secondMessage; // a refused second input and its warning
+    QString outOfRangeFirst; // a refused first input
+    QString (*firstMessage)(); // its warning
+    QString outOfRangeSecond; // a refused second input
+    QString (*secondMessage)(); // its warning
 };
 
 const Calculator calculators[] = {
@@ -334,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(showActive(window));
         QCOMPARE(QApplication::focusWidget(), text1);
 
-        verifyOneProgramBox(closer, window, calculator->firstMessage, texts::inputErrorCaption);
+        verifyOneProgramBox(closer, window, calculator->firstMessage(), texts::inputErrorCaption);
         QTRY_COMPARE(text1->selectedText(), calculator->outOfRangeFirst);
         QCOMPARE(text1->cursorPosition(), 0);
     }
@@ -353,7 +355,7 @@ private Q_SLOTS:
         text2->setText(calculator->outOfRangeSecond);
         clickCalculate();
         QCOMPARE(recorder.boxes.size(), notes() + 1);
-        QCOMPARE(recorder.boxes.last().text, calculator->secondMessage);
+        QCOMPARE(recorder.boxes.last().text, calculator->secondMessage());
         QCOMPARE(text3->text(), QString());
         QCOMPARE(clipboardText(), QString());
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Copy with the derivation, in both calculators: Ctrl+Shift+C and its menu item put the shown
-// result's derivation line on the clipboard, «Расчет» still puts the shown text alone, and there
-// is nothing to copy before a result, after New or after a refused input. The new menu comes after
+// Copy with the derivation, in both calculators: there is nothing to copy before a result, after
+// New or after a refused input (what a result copies is checked on the worked examples, in
+// tst_examples). The new menu comes after
 // the ones the windows always had, which keep their items. Each accepted calculation, and only
 // one, is announced with its derivation for the journal.
 #include "expectedtexts.h"
@@ -85,77 +85,6 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale::c());
         endGuiTest();
-    }
-
-    void copiesTheDerivationLine_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<int>("table");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("units");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("line");
-        const QString ru = QStringLiteral("ru_RU");
-        QTest::newRow("72, ru: lambda 84,6 is looked up as 85")
-            << ru << 72 << QStringLiteral("84,6") << QStringLiteral("315") << QStringLiteral("МПа")
-            << QStringLiteral("0,567")
-            << QStringLiteral("φ = 0,567 (СНиП II-23-81*, табл. 72; λ = 84,6, принято 85; "
-                              "Ry = 315 МПа; двойная интерполяция между λ = 80 и 90, Ry = 280 и "
-                              "320 МПа; φ×1000 в узлах: 641 и 565 при Ry = 280, 602 и 522 при "
-                              "Ry = 320; при λ = 85: 603 и 562; без округления 0,567125)");
-        QTest::newRow("72, en: kgf/cm2")
-            << QStringLiteral("en_US") << 72 << QStringLiteral("50") << QStringLiteral("3875.4")
-            << QStringLiteral("кгс/см2") << QStringLiteral("0.802")
-            << QStringLiteral("φ = 0.802 (СНиП II-23-81*, табл. 72; λ = 50; Ry = 3875.4 кгс/см², "
-                              "принято 3875; интерполяция между Ry = 3650 и 4100 кгс/см² при λ = "
-                              "50; φ×1000 в узлах: 809 и 796; без округления 0.8025)");
-        QTest::newRow("74, ru") << ru << 74 << QStringLiteral("2,75") << QStringLiteral("0,25")
-                                << QString() << QStringLiteral("0,634")
-                                << QStringLiteral("φe = 0,634 (СНиП II-23-81*, табл. 74; λ̄ = 2,75; "
-                                                  "m_ef = 0,25; интерполяция между λ̄ = 2,5 и 3 "
-                                                  "при m_ef = 0,25; φe×1000 в узлах: 672 и 597; "
-                                                  "без округления 0,6345)");
-        QTest::newRow("75, ru: on nodes")
-            << ru << 75 << QStringLiteral("6") << QStringLiteral("6,5") << QString()
-            << QStringLiteral("0,085")
-            << QStringLiteral("φe = 0,085 (СНиП II-23-81*, табл. 75; λ̄_ef = 6; m = 6,5; узел "
-                              "таблицы, φe×1000 = 85)");
-    }
-
-    // «Расчет» puts the shown text alone on the clipboard; the shortcut and the menu item then
-    // put the line there, and the result field keeps its text.
-    void copiesTheDerivationLine()
-    {
-        QFETCH(QString, locale);
-        QFETCH(int, table);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, units);
-        QFETCH(QString, shown);
-        QFETCH(QString, line);
-        QLocale::setDefault(QLocale(locale));
-        BoxRecorder boxes; // the note of tables 74 and 75
-        const auto window = openCalculator(table);
-        QVERIFY(showActive(window.get()));
-        QAction *copy = copyAction(window.get());
-        QVERIFY(copy);
-        QVERIFY(!copy->isEnabled());
-
-        calculate(window.get(), first, second, units);
-        QCOMPARE(field(window.get(), "Text3")->text(), shown);
-        QCOMPARE(clipboardText(), shown);
-        QVERIFY(copy->isEnabled());
-
-        pressCopyWithDerivation();
-        QCOMPARE(clipboardText(), line);
-        QCOMPARE(field(window.get(), "Text3")->text(), shown);
-
-        QGuiApplication::clipboard()->clear();
-        copy->trigger();
-        QCOMPARE(clipboardText(), line);
-        // Nothing of the calculation ran again: no second note.
-        QCOMPARE(boxes.boxes.size(), table == 72 ? 0 : 1);
     }
 
     void nothingToCopy_data()

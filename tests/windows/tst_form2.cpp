@@ -210,36 +210,37 @@ private Q_SLOTS:
             return QTest::newRow(what) << QStringLiteral("ru_RU");
         };
         ru("lambda 9") << "9"
-                       << "200" << 0 << picked << lambdaMessage << noHint << "Text1";
+                       << "200" << 0 << picked << lambdaMessage() << noHint << "Text1";
         ru("lambda 221") << "221"
-                         << "200" << 0 << picked << lambdaMessage << noHint << "Text1";
+                         << "200" << 0 << picked << lambdaMessage() << noHint << "Text1";
         ru("lambda 220,4") << "220,4"
-                           << "200" << 0 << picked << lambdaMessage << noHint << "Text1";
+                           << "200" << 0 << picked << lambdaMessage() << noHint << "Text1";
         ru("Ry 199 MPa") << "10"
-                         << "199" << 0 << picked << ryMpaMessage << noHint << "Text2";
+                         << "199" << 0 << picked << ryMpaMessage() << noHint << "Text2";
         ru("Ry 641 MPa") << "10"
-                         << "641" << 0 << picked << ryMpaMessage << noHint << "Text2";
+                         << "641" << 0 << picked << ryMpaMessage() << noHint << "Text2";
         ru("Ry 640 kgf/cm2") << "10"
-                             << "640" << 1 << picked << ryKgfMessage << noHint << "Text2";
+                             << "640" << 1 << picked << ryKgfMessage() << noHint << "Text2";
         ru("Ry 2049 kgf/cm2") << "10"
-                              << "2049" << 1 << picked << ryKgfMessage << noHint << "Text2";
+                              << "2049" << 1 << picked << ryKgfMessage() << noHint << "Text2";
         ru("Ry 6551 kgf/cm2") << "10"
-                              << "6551" << 1 << picked << ryKgfMessage << noHint << "Text2";
+                              << "6551" << 1 << picked << ryKgfMessage() << noHint << "Text2";
         ru("typed kgf/cm2 decides the range")
             << "10"
-            << "640" << 0 << kgf << ryKgfMessage << noHint << "Text2";
+            << "640" << 0 << kgf << ryKgfMessage() << noHint << "Text2";
         ru("typed MPa decides the range")
             << "10"
-            << "2050" << 1 << mpa << ryMpaMessage << noHint << "Text2";
+            << "2050" << 1 << mpa << ryMpaMessage() << noHint << "Text2";
         ru("lambda before Ry") << "9"
-                               << "641" << 0 << picked << lambdaMessage << noHint << "Text1";
+                               << "641" << 0 << picked << lambdaMessage() << noHint << "Text1";
         ru("units lower case") << "10"
-                               << "200" << 0 << "мпа" << unitsMessage << noHint << "Combo1";
+                               << "200" << 0 << "мпа" << unitsMessage() << noHint << "Combo1";
         ru("units with a trailing blank")
             << "10"
-            << "200" << 0 << "МПа " << unitsMessage << noHint << "Combo1";
-        ru("units before lambda and Ry") << "9"
-                                         << "1" << 0 << "Па" << unitsMessage << noHint << "Combo1";
+            << "200" << 0 << "МПа " << unitsMessage() << noHint << "Combo1";
+        ru("units before lambda and Ry")
+            << "9"
+            << "1" << 0 << "Па" << unitsMessage() << noHint << "Combo1";
 
         // The example is the field's lower bound, written as the user would type it.
         for (const char *locale : {"ru_RU", "en_US"}) {
@@ -249,32 +250,32 @@ private Q_SLOTS:
                     << QString::fromLatin1(locale);
             };
             row("empty lambda") << ""
-                                << "200" << 0 << picked << lambdaMessage << "10"
+                                << "200" << 0 << picked << lambdaMessage() << "10"
                                 << "Text1";
             row("empty Ry") << "10"
-                            << "" << 0 << picked << ryMpaMessage << "200"
+                            << "" << 0 << picked << ryMpaMessage() << "200"
                             << "Text2";
             row("both empty") << ""
-                              << "" << 0 << picked << lambdaMessage << "10"
+                              << "" << 0 << picked << lambdaMessage() << "10"
                               << "Text1";
             row("letters") << "abc"
-                           << "200" << 0 << picked << lambdaMessage << "10"
+                           << "200" << 0 << picked << lambdaMessage() << "10"
                            << "Text1";
             row("the other separator")
-                << (comma ? "100.5" : "100,5") << "200" << 0 << picked << lambdaMessage << "10"
+                << (comma ? "100.5" : "100,5") << "200" << 0 << picked << lambdaMessage() << "10"
                 << "Text1";
-            row("a group separator")
-                << "10" << (comma ? "2\u00a0050" : "2,050") << 1 << picked << ryKgfMessage << "2050"
-                << "Text2";
+            row("a group separator") << "10" << (comma ? "2\u00a0050" : "2,050") << 1 << picked
+                                     << ryKgfMessage() << "2050"
+                                     << "Text2";
             row("nan") << "nan"
-                       << "200" << 0 << picked << lambdaMessage << "10"
+                       << "200" << 0 << picked << lambdaMessage() << "10"
                        << "Text1";
             row("inf") << "10"
-                       << "inf" << 0 << picked << ryMpaMessage << "200"
+                       << "inf" << 0 << picked << ryMpaMessage() << "200"
                        << "Text2";
             row("units still come first")
                 << ""
-                << "200" << 0 << "МПа." << unitsMessage << noHint << "Combo1";
+                << "200" << 0 << "МПа." << unitsMessage() << noHint << "Combo1";
         }
     }
 
@@ -322,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(combo1->currentText(), QStringLiteral("мпа"));
         QCOMPARE(combo1->count(), 2);
         QCOMPARE(recorder.boxes.size(), 1);
-        QCOMPARE(recorder.boxes.first().text, unitsMessage);
+        QCOMPARE(recorder.boxes.first().text, unitsMessage());
         QCOMPARE(QApplication::focusWidget(), combo1);
         QCOMPARE(selectedText(combo1), QStringLiteral("мпа"));
     }

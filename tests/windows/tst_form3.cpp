@@ -278,15 +278,15 @@ private Q_SLOTS:
             return QTest::newRow(what) << QStringLiteral("C") << 75;
         };
         c("lambda-bar 0.4") << "0.4"
-                            << "1" << lambdaBarMessagePoint << noHint << "Text1";
+                            << "1" << lambdaBarMessagePoint() << noHint << "Text1";
         c("lambda-bar 14.5") << "14.5"
-                             << "1" << lambdaBarMessagePoint << noHint << "Text1";
+                             << "1" << lambdaBarMessagePoint() << noHint << "Text1";
         c("m_ef 0.05") << "1"
-                       << "0.05" << mefMessagePoint << noHint << "Text2";
+                       << "0.05" << mefMessagePoint() << noHint << "Text2";
         c("m_ef 21") << "1"
-                     << "21" << mefMessagePoint << noHint << "Text2";
+                     << "21" << mefMessagePoint() << noHint << "Text2";
         c("lambda-bar before m_ef") << "0.4"
-                                    << "21" << lambdaBarMessagePoint << noHint << "Text1";
+                                    << "21" << lambdaBarMessagePoint() << noHint << "Text1";
 
         // The example is the field's lower bound, written as the user would type it.
         for (const char *locale : {"ru_RU", "en_US"}) {
@@ -294,8 +294,9 @@ private Q_SLOTS:
             const QString lambdaBarExample = comma ? QStringLiteral("0,5") : QStringLiteral("0.5");
             const QString mefExample = comma ? QStringLiteral("0,1") : QStringLiteral("0.1");
             // The bounds in the warning are written as the user would type them too.
-            const QString lambdaBarMessage = comma ? lambdaBarMessageComma : lambdaBarMessagePoint;
-            const QString mefMessage = comma ? mefMessageComma : mefMessagePoint;
+            const QString lambdaBarMessage =
+                comma ? lambdaBarMessageComma() : lambdaBarMessagePoint();
+            const QString mefMessage = comma ? mefMessageComma() : mefMessagePoint();
             const auto row = [locale](const char *what) -> QTestData & {
                 return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(locale, what)))
                     << QString::fromLatin1(locale) << 74;

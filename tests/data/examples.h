@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The worked examples of examples.tsv, which the core tests, the window suites and the walk read
+// alike: each one a calculation as the user types it, and the result and derivation line, or the
+// warning, that it shows.
+
+#include <QList>
+#include <QString>
+#include <QTest>
+
+namespace vornel::test {
+
+struct Example
+{
+    QString name;
+    QString locale; // "ru_RU" or "en_US"
+    int table = 0; // 72, 74 or 75
+    QString first; // Text1 as typed
+    QString second; // Text2 as typed
+    QString list; // the units as typed into the units list; empty for tables 74 and 75
+    QString result; // what Text3 shows; for a refusal, empty
+    QString focus; // for a refusal, the control that then has the focus; else empty
+    QString text; // the derivation line, or the warning's text
+
+    [[nodiscard]] bool refused() const { return !focus.isEmpty(); }
+    // The user's decimal separator in the example's locale.
+    [[nodiscard]] QString separator() const;
+};
+
+// Every example of examples.tsv, in the order of the file. A line that does not read as an
+// example stops the test program with its number.
+[[nodiscard]] const QList<Example> &examples();
+
+// The example `name` in `locale`; stops the test program when there is none.
+[[nodiscard]] const Example &example(const QString &name, const QString &locale);
+
+// A data row "name, locale" for each example that `wanted` accepts, in a column "example" that
+// holds its index in examples().
+template<class Wanted>
+void addExampleRows(Wanted wanted)
+{
+    QTest::addColumn<int>("example");
+    const QList<Example> &all = examples();
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        if (wanted(all[k]))
+            QTest::addRow("%s, %s", qPrintable(all[k].name), qPrintable(all[k].locale)) << int(k);
+    }
+}
+
+} // namespace vornel::test
