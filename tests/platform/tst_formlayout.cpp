@@ -79,6 +79,29 @@ private Q_SLOTS:
 
     void cleanup() { m_client.reset(); }
 
+    // A twip is 1/1440 inch: an inch of twips is as many pixels as the screen has to the inch.
+    void twipsArePixelsAtTheScreensDpi_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels"); // at 96 dpi
+        QTest::newRow("an inch") << 1440 << 96;
+        QTest::newRow("a pixel") << 15 << 1;
+        QTest::newRow("half a pixel rounds up") << 8 << 1;
+        QTest::newRow("less than half rounds down") << 7 << 0;
+        QTest::newRow("Form2's width") << 5310 << 354;
+        QTest::newRow("the help's width") << 7035 << 469;
+    }
+    void twipsArePixelsAtTheScreensDpi()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        // without a screen to ask, the windows' design DPI
+        QCOMPARE(vornel::platform::twipsToPixels(twips, nullptr), pixels);
+        // and on a screen of 96 dpi, as the suite's screen is
+        QCOMPARE(m_client->logicalDpiY(), 96);
+        QCOMPARE(vornel::platform::twipsToPixels(twips, m_client.get()), pixels);
+    }
+
     void roomForText_data()
     {
         QTest::addColumn<QString>("label2");
@@ -171,6 +194,46 @@ private Q_SLOTS:
                     QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(pair));
                 }
         }
+    }
+
+    // A text that grows into its neighbour's room pushes it on, but no closer than the design's
+    // gap, or two pixels where the design leaves more: a field pushed right up against a label's
+    // last letter, or a frame against the note's last line, reads as one with it.
+    void keepsAGapAfterAGrownText_data()
+    {
+        QTest::addColumn<QString>("grown"); // a label whose text outgrows its box
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pushed"); // what stands after it and moves on
+        QTest::addColumn<Qt::Orientation>("along");
+        QTest::newRow("a field after a wide label")
+            << "Label2" << QStringLiteral("расчетное сопротивление") << "Text2" << Qt::Horizontal;
+        QTest::newRow("a frame below a note of three lines")
+            << "Note"
+            << QStringLiteral("Полученное значение коэффициента следует принимать не более "
+                              "величины коэффициента продольного изгиба (см. таблицу 72); "
+                              "значения между узлами таблицы интерполируются линейно.")
+            << "Frame2" << Qt::Vertical;
+    }
+    void keepsAGapAfterAGrownText()
+    {
+        QFETCH(QString, grown);
+        QFETCH(QString, text);
+        QFETCH(QString, pushed);
+        QFETCH(Qt::Orientation, along);
+        auto *label = qobject_cast<QLabel *>(m_built.value(grown));
+        label->setText(text);
+        const QSize design = twipsToSize(clientWidthTwips, clientHeightTwips, m_client.get());
+        m_client->resize(layOutForText(controls, m_built, design));
+
+        const QWidget *after = m_built.value(pushed);
+        QVERIFY(after->pos() != designOf(qPrintable(pushed)).topLeft());
+        // the text's end: its last letter for a label on one line, its last line for one that
+        // wraps at its width
+        const int textEnd = along == Qt::Horizontal
+            ? label->x() + label->sizeHint().width()
+            : label->y() + label->heightForWidth(label->width());
+        const int gap = (along == Qt::Horizontal ? after->x() : after->y()) - textEnd;
+        QCOMPARE(gap, twipsToPixels(30, m_client.get()));
     }
 
     // Fields ten pixels taller than the table makes them, as a desktop style may draw them: each
