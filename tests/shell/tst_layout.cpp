@@ -8,9 +8,11 @@
 #include "platform/formbuilder.h"
 #include "shelltestkit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -230,9 +232,45 @@ private:
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return nullptr;
         // What a control queued for later, a list sizing itself to its items, changes the window
-        // too.
-        QTest::qWait(100);
+        // too: the window is looked at once that has run and moved nothing more.
+        if (!settled(m_window.get()))
+            return nullptr;
         return m_window.get();
+    }
+
+    // Runs what `window` and its controls queued, deferred calls and the short timers a control
+    // starts for later (a list that sizes itself to its items does so 20 ms on), until none is
+    // left and a round of it moves and resizes nothing; false if they never come to rest.
+    static bool settled(QWidget *window)
+    {
+        const auto geometries = [window] {
+            QList<QRect> places {window->geometry()};
+            for (const QWidget *child : window->findChildren<QWidget *>())
+                places << child->geometry();
+            return places;
+        };
+        // a caret's blinking is no work for later: it runs while the field has the focus
+        const auto timerPending = [window] {
+            const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+            QList<QObject *> objects = window->findChildren<QObject *>();
+            objects << window;
+            for (QObject *object : std::as_const(objects))
+                for (const auto &timer : dispatcher->registeredTimers(object))
+                    if (timer.interval < 100)
+                        return true;
+            return false;
+        };
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired()) {
+            const QList<QRect> before = geometries();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (timerPending())
+                QTest::qWait(5);
+            else if (geometries() == before)
+                return true;
+        }
+        return false;
     }
 
 private Q_SLOTS:
@@ -260,6 +298,34 @@ private Q_SLOTS:
         m_window.reset();
         QApplication::setStyle(QStyleFactory::create(m_defaultStyle));
         endGuiTest();
+    }
+
+    void clientAreaIsTheDesignsInItsFont_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << QStringLiteral("Fusion");
+        QTest::newRow("Windows") << QStringLiteral("Windows");
+    }
+    // In the font the twips were drawn for, on a screen of 96 dpi and in a style whose fields are
+    // as tall as the table's, nothing grows: Form2's client area is its design's 5310 x 2940
+    // twips, 15 twips to a pixel.
+    void clientAreaIsTheDesignsInItsFont()
+    {
+        QFETCH(QString, style);
+        const QString shown = QFontInfo(platform::designFont()).family();
+        QApplication::setStyle(QStyleFactory::create(style));
+        m_window.reset(newForm2());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(settled(m_window.get()));
+        if (m_window->logicalDpiY() != 96 || m_window->devicePixelRatioF() != 1 ||
+            (shown != u"Liberation Serif" && shown != u"Times New Roman")) {
+            qInfo("the design's sizes hold at 96 dpi in its font, not at %d dpi, %g device pixels "
+                  "a pixel, in %s",
+                  m_window->logicalDpiY(), m_window->devicePixelRatioF(), qPrintable(shown));
+            return;
+        }
+        QCOMPARE(clientOf(m_window.get())->size(), QSize(354, 196));
     }
 
     void everyTextShowsWhole_data() { addWindows(); }
