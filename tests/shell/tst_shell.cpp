@@ -49,10 +49,28 @@ const char *buttonFor(Table table)
     return nullptr;
 }
 
+// How long the shell may take to do what was asked: a few rounds of the event loop, so a second
+// is ample (times VORNEL_TIMEOUT_SCALE for a slower build). A window that never comes back then
+// fails its test in a second, not in QtTest's five seconds, and again twice as long to report
+// how long it would have needed.
+int shortWait()
+{
+    bool set = false;
+    const double scale = qEnvironmentVariable("VORNEL_TIMEOUT_SCALE").toDouble(&set);
+    return int(1000 * (set && scale > 0 ? scale : 1));
+}
+
+// Waits, no longer than shortWait(), until `done` holds; the caller then checks it.
+template<class Condition>
+void waitUntil(Condition done)
+{
+    static_cast<void>(QTest::qWaitFor(done, shortWait()));
+}
+
 bool activate(QWidget *window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, shortWait());
 }
 
 // The open window of class `Window`, shown or hidden, or none.
@@ -313,7 +331,8 @@ private Q_SLOTS:
         const QPoint target =
             screenCentre + askerCentre - window->frameGeometry().center() + window->pos();
         window->move(target);
-        QTRY_COMPARE(window->pos(), target);
+        waitUntil([&] { return window->pos() == target; });
+        QCOMPARE(window->pos(), target);
 
         ask(window, request);
         QWidget *opened =
@@ -333,7 +352,8 @@ private Q_SLOTS:
         QVERIFY(activate(mainWindow()));
         const QRect available = mainWindow()->screen()->availableGeometry();
         mainWindow()->move(available.topLeft());
-        QTRY_COMPARE(mainWindow()->frameGeometry().topLeft(), available.topLeft());
+        waitUntil([&] { return mainWindow()->frameGeometry().topLeft() == available.topLeft(); });
+        QCOMPARE(mainWindow()->frameGeometry().topLeft(), available.topLeft());
 
         ask(mainWindow(), Request::HelpKey);
         QVERIFY(helpWindow() && helpWindow()->isVisible());
@@ -409,8 +429,10 @@ private Q_SLOTS:
         closeBy(calculator, closing);
         // Back in Choosing: Form1 shown with the focus on the button used, the calculator gone,
         // and the program still running although Form1 was hidden when the calculator closed.
-        QTRY_VERIFY(mainWindow()->isVisible());
-        QTRY_VERIFY(!calculator);
+        waitUntil([&] { return mainWindow()->isVisible(); });
+        QVERIFY(mainWindow()->isVisible());
+        waitUntil([&] { return !calculator; });
+        QVERIFY(!calculator);
         QVERIFY(!calculatorWindow());
         QCOMPARE(openCalculators(), 0);
         QVERIFY(activate(mainWindow()));
@@ -446,7 +468,8 @@ private Q_SLOTS:
         for (QLineEdit *field : fields)
             QTest::keyClicks(field, QStringLiteral("12"));
         earlier->close();
-        QTRY_VERIFY(!earlier);
+        waitUntil([&] { return !earlier; });
+        QVERIFY(!earlier);
 
         QMainWindow *later = open(second);
         verifyOpened(second);
@@ -511,7 +534,8 @@ private Q_SLOTS:
         QVERIFY(activate(window));
         ask(window, request);
         QCOMPARE(shown(), opened.data());
-        QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+        waitUntil([&] { return QApplication::activeWindow() == opened.data(); });
+        QCOMPARE(QApplication::activeWindow(), opened.data());
         int copies = 0;
         for (const QWidget *top : QApplication::topLevelWidgets())
             copies += top->isVisible() && top->metaObject() == opened->metaObject();
@@ -557,7 +581,8 @@ private Q_SLOTS:
         QVERIFY(activate(mainWindow()));
         QTest::keyClick(mainWindow(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(mainWindow()->isVisible());
-        QTRY_VERIFY(!mainWindow()->isVisible());
+        waitUntil([&] { return !mainWindow()->isVisible(); });
+        QVERIFY(!mainWindow()->isVisible());
 
         QList<QPointer<QWidget>> closingOrder;
         if (helpOpen && aboutOpen)
@@ -569,9 +594,11 @@ private Q_SLOTS:
             QCOMPARE(ended.count(), 0);
             QVERIFY(window && window->isVisible());
             window->close();
-            QTRY_VERIFY(!window);
+            waitUntil([&] { return !window; });
+            QVERIFY(!window);
         }
-        QTRY_COMPARE(ended.count(), 1);
+        waitUntil([&] { return ended.count() == 1; });
+        QCOMPARE(ended.count(), 1);
     }
 
     // A calculator closing while the help window is open brings back Form1; nothing ends.
@@ -586,7 +613,8 @@ private Q_SLOTS:
         QVERIFY(helpWindow());
         QVERIFY(activate(calculator));
         QTest::keyClick(calculator, Qt::Key_Q, Qt::ControlModifier);
-        QTRY_VERIFY(!calculator);
+        waitUntil([&] { return !calculator; });
+        QVERIFY(!calculator);
         QVERIFY(mainWindow()->isVisible());
         QVERIFY(helpWindow() && helpWindow()->isVisible());
         helpWindow()->close();
