@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 using vornel::FormText;
 using vornel::frmAbout;
@@ -44,88 +46,132 @@ private Q_SLOTS:
 
     void helpTextLineByLine_data()
     {
+        QTest::addColumn<QString>("label");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
-        // Each line as it stands on the screen, its opening blanks included.
-        const char *const lines[] = {
-            "  1. Общие положения.",
-            "",
-            "        1.1. \"Ворнел\"- программа вычисления значений коэффициентов для расчета",
-            "                    на устойчивость.",
-            "        1.2. Цель: облегчить рутинную работу, связанную с многократным интерполи-",
-            "                    рованием значений. Основанием программы являются таблицы 72, 74 и",
-            "                    75 СНиПа II-23-81* \"Стальные конструкции\".",
-            "",
-            "  2. Порядок работы.",
-            "",
-            "        2.1. Выберите таблицу для работы.",
-            "        2.2. Введите значение (условной) гибкости.",
-            "        2.3. Введите значение расчетного сопротивления стали (или значение приведен-",
-            "                    ного относительного эксцентриситета).",
-            "        2.4. Нажмите кнопку \"Расчет\" (или клавишу \"Enter\").",
-            "        2.5. Результат расчета - коэффициент для расчета на устойчивость -  заносится",
-            "                    в буфер обмена. ",
-            "",
-            "               Примечание: для расчетного сопротивления стали допускается выбор еди-",
-            "                     ниц измерения.",
-            "",
-            "  3. Структура меню.",
-            "",
-            "        3.1. <Файл>",
-            "                       <Новый> (очищает ячейки программы, не трогая буфер обмена)",
-            "                       <Выход> (выход из таблицы, затем из программы)",
-            "",
-            "        3.2. <?>",
-            "                       <Помощь> (справка)",
-            "                       <О программе> (сведения)",
+        // Each line as it stands on the screen, its opening blanks included: the thirty lines of
+        // the help, then below them, in a label of their own, the report menu's commands.
+        const std::pair<const char *, std::vector<const char *>> labels[] = {
+            {"Label1",
+             {
+                 "  1. Общие положения.",
+                 "",
+                 "        1.1. \"Ворнел\"- программа вычисления значений коэффициентов для расчета",
+                 "                    на устойчивость.",
+                 "        1.2. Цель: облегчить рутинную работу, связанную с многократным "
+                 "интерполи-",
+                 "                    рованием значений. Основанием программы являются таблицы 72, "
+                 "74 и",
+                 "                    75 СНиПа II-23-81* \"Стальные конструкции\".",
+                 "",
+                 "  2. Порядок работы.",
+                 "",
+                 "        2.1. Выберите таблицу для работы.",
+                 "        2.2. Введите значение (условной) гибкости.",
+                 "        2.3. Введите значение расчетного сопротивления стали (или значение "
+                 "приведен-",
+                 "                    ного относительного эксцентриситета).",
+                 "        2.4. Нажмите кнопку \"Расчет\" (или клавишу \"Enter\").",
+                 "        2.5. Результат расчета - коэффициент для расчета на устойчивость -  "
+                 "заносится",
+                 "                    в буфер обмена. ",
+                 "",
+                 "               Примечание: для расчетного сопротивления стали допускается выбор "
+                 "еди-",
+                 "                     ниц измерения.",
+                 "",
+                 "  3. Структура меню.",
+                 "",
+                 "        3.1. <Файл>",
+                 "                       <Новый> (очищает ячейки программы, не трогая буфер "
+                 "обмена)",
+                 "                       <Выход> (выход из таблицы, затем из программы)",
+                 "",
+                 "        3.2. <?>",
+                 "                       <Помощь> (справка)",
+                 "                       <О программе> (сведения)",
+             }},
+            {"Label2",
+             {
+                 "",
+                 "        3.3. <Отчёт>",
+                 "                       <Копировать с выводом> (результат с выводом в буфер "
+                 "обмена; Ctrl+Shift+C)",
+                 "                       <Журнал расчётов> (расчеты сеанса; Ctrl+A, Ctrl+C - "
+                 "копирование; Ctrl+H)",
+             }},
         };
-        int number = 0;
-        for (const char *text : lines) {
-            ++number;
-            QTest::addRow("line %02d", number) << number << QString::fromUtf8(text);
+        for (const auto &[label, lines] : labels) {
+            int number = 0;
+            for (const char *text : lines) {
+                ++number;
+                QTest::addRow("%s, line %02d", label, number)
+                    << QString::fromLatin1(label) << number << QString::fromUtf8(text);
+            }
         }
     }
 
     void helpTextLineByLine()
     {
+        QFETCH(QString, label);
         QFETCH(int, line);
         QFETCH(QString, text);
         FormText help;
-        const auto *label = help.findChild<QLabel *>(QStringLiteral("Label1"));
-        QVERIFY(label);
-        const QStringList shown = label->text().split(u'\n');
-        QCOMPARE(shown.size(), 30);
-        QCOMPARE(shown.at(line - 1), text);
+        const auto *shown = help.findChild<QLabel *>(label);
+        QVERIFY(shown);
+        const QStringList lines = shown->text().split(u'\n');
+        QVERIFY(line <= lines.size());
+        QCOMPARE(lines.at(line - 1), text);
     }
 
-    // Every line is one screen line: nothing wraps, nothing is read as markup, and the window
-    // shows every line whole.
-    void helpTextShowsThirtyWholeLines()
+    void helpLabelShowsItsWholeLines_data()
     {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("the help") << "Label1" << 30;
+        QTest::newRow("the report menu's commands") << "Label2" << 4;
+    }
+
+    // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names
+    // stand in angle brackets), and the window shows every line whole, black on white.
+    void helpLabelShowsItsWholeLines()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, lines);
         FormText help;
         QCOMPARE(help.windowTitle(), vornel::test::texts::helpTitle);
         verifyFixedToolWindow(&help);
-        const auto *label = help.findChild<QLabel *>(QStringLiteral("Label1"));
-        QVERIFY(label);
-        QCOMPARE(label->pos(), QPoint(0, 0));
-        QVERIFY(!label->wordWrap());
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(label->width() > help.width());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(!label->text().contains(u'\r'));
+        const auto *shown = help.findChild<QLabel *>(label);
+        QVERIFY(shown);
+        QCOMPARE(shown->text().split(u'\n').size(), lines);
+        QVERIFY(!shown->wordWrap());
+        QVERIFY(shown->width() > help.width());
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QCOMPARE(shown->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!shown->text().contains(u'\r'));
 
-        const QFontMetrics metrics = label->fontMetrics();
-        const QRect drawn = metrics.boundingRect(QRect(0, 0, label->width(), label->height()),
-                                                 int(Qt::AlignLeft | Qt::AlignTop), label->text());
-        QCOMPARE(drawn.height(), 30 * metrics.height());
+        const QFontMetrics metrics = shown->fontMetrics();
+        const QRect drawn = metrics.boundingRect(shown->geometry(),
+                                                 int(Qt::AlignLeft | Qt::AlignTop), shown->text());
+        QCOMPARE(drawn.height(), lines * metrics.height());
         QVERIFY2(drawn.right() < help.width(), qPrintable(QString::number(drawn.right())));
         QVERIFY2(drawn.bottom() < help.height(), qPrintable(QString::number(drawn.bottom())));
 
-        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
-        QCOMPARE(label->font().pointSizeF(), 9.75);
-        QVERIFY(label->autoFillBackground());
-        QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(shown->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(shown->font().pointSizeF(), 9.75);
+        QVERIFY(shown->autoFillBackground());
+        QCOMPARE(shown->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    // The report menu's commands stand below the thirty lines, not over their last one.
+    void reportCommandsStandBelowTheHelp()
+    {
+        FormText help;
+        const auto *thirty = help.findChild<QLabel *>(QStringLiteral("Label1"));
+        const auto *report = help.findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(thirty && report);
+        QVERIFY(report->y() >= thirty->y() + 30 * thirty->fontMetrics().height());
     }
 
     void aboutContents()

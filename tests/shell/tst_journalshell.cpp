@@ -2,10 +2,9 @@
 // The journal in the running program: none at start, one window for the whole run that either
 // calculator fills and shows with Ctrl+H, brought to the front when already shown, kept while
 // calculators open and close, never keeping the program alive; the main window's menus are as
-// they were; the help names the report menu's commands below its thirty lines.
+// they were.
 #include "expectedtexts.h"
 #include "shell/form1.h"
-#include "shell/formtext.h"
 #include "shell/shell.h"
 #include "windows/journalwindow.h"
 #include "windowtestkit.h"
@@ -13,7 +12,6 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -147,32 +145,6 @@ private Q_SLOTS:
         QVERIFY(journal->isVisible());
         QCOMPARE(journal->view()->model()->rowCount(), 3);
         QCOMPARE(boxes.boxes.size(), 3);
-    }
-
-    // Below the thirty lines, in a label of their own, each line whole inside the window.
-    void helpNamesTheReportCommandsBelowItsThirtyLines()
-    {
-        vornel::FormText help;
-        const auto *thirty = help.findChild<QLabel *>(QStringLiteral("Label1"));
-        const auto *report = help.findChild<QLabel *>(QStringLiteral("Label2"));
-        QVERIFY(thirty && report);
-        QCOMPARE(thirty->text().split(u'\n').size(), 30);
-        QCOMPARE(report->text(),
-                 QStringLiteral("\n        3.3. <Отчёт>\n"
-                                "                       <Копировать с выводом> (результат с "
-                                "выводом в буфер обмена; Ctrl+Shift+C)\n"
-                                "                       <Журнал расчётов> (расчеты сеанса; "
-                                "Ctrl+A, Ctrl+C - копирование; Ctrl+H)"));
-        QCOMPARE(report->textFormat(), Qt::PlainText);
-        const QFontMetrics metrics = report->fontMetrics();
-        QVERIFY(report->y() >= thirty->y() + 30 * thirty->fontMetrics().height());
-        const QRect drawn = metrics.boundingRect(QRect(report->pos(), report->size()),
-                                                 int(Qt::AlignLeft | Qt::AlignTop), report->text());
-        QCOMPARE(drawn.height(), 4 * metrics.height());
-        QVERIFY2(drawn.right() < help.width(), qPrintable(QString::number(drawn.right())));
-        QVERIFY2(drawn.bottom() < help.height(), qPrintable(QString::number(drawn.bottom())));
-        QCOMPARE(report->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(report->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
     // The journal goes with the program: left open, it does not keep the program running.
