@@ -5,9 +5,11 @@
 #include "windowtestkit.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <iterator>
 #include <memory>
 
 class TranslationTest : public QObject
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void init() { vornel::test::beginGuiTest(); }
     void cleanup() { vornel::test::endGuiTest(); }
 
+    // Each command of the menu is Qt's own text as the loaded translation gives it, in Russian:
+    // what the translation's wording is, is its translators' choice, not this program's.
     void contextMenuOfAField()
     {
         QLineEdit field;
@@ -26,11 +30,26 @@ private Q_SLOTS:
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 shown << action->text().section(u'\t', 0, 0);
-        QCOMPARE(shown,
-                 QStringList({QStringLiteral("&Отменить действие"),
-                              QStringLiteral("&Повторить действие"), QStringLiteral("&Вырезать"),
-                              QStringLiteral("&Копировать"), QStringLiteral("В&ставить"),
-                              QStringLiteral("Удалить"), QStringLiteral("Выделить всё")}));
+        // the commands in the order Qt adds them, as Qt's sources name them
+        const char *const sources[] = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                       "&Paste", "Delete", "Select All"};
+        QCOMPARE(shown.size(), qsizetype(std::size(sources)));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QString source = QString::fromLatin1(sources[i]);
+            const QString translated = QCoreApplication::translate("QLineEdit", sources[i]);
+            QVERIFY2(translated != source,
+                     qPrintable(source + QStringLiteral(" has no translation")));
+            QCOMPARE(shown.at(i), translated);
+            // Russian: letters of the Cyrillic script only, the mnemonic's ampersand aside
+            bool letters = false;
+            for (const QChar c : translated) {
+                if (!c.isLetter())
+                    continue;
+                letters = true;
+                QVERIFY2(c.script() == QChar::Script_Cyrillic, qPrintable(translated));
+            }
+            QVERIFY2(letters, qPrintable(translated));
+        }
     }
 };
 
