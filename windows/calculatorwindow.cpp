@@ -94,6 +94,15 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     for (QLineEdit *field : client->findChildren<QLineEdit *>())
         connect(field, &QLineEdit::returnPressed, this, [this] { runCalculation(); });
 
+    // A result stands only beside the inputs it was computed from: any change of an input or of
+    // the list takes it away, with its derivation. The clipboard keeps what was copied.
+    for (QLineEdit *field : {m_text1, m_text2}) {
+        if (field)
+            connect(field, &QLineEdit::textChanged, this, [this] { withdrawResult(); });
+    }
+    if (m_combo1)
+        connect(m_combo1, &QComboBox::currentTextChanged, this, [this] { withdrawResult(); });
+
     // The window's own set-up may widen a control; then every text gets its room.
     if (prepare)
         prepare(m_controls);
@@ -174,6 +183,12 @@ void CalculatorWindow::showResult(const std::optional<Derivation> &derivation,
     setDerivation(derivation);
     m_text3->setText(derivation ? platform::formatShownCoefficient(derivation->result())
                                 : otherwise);
+}
+
+void CalculatorWindow::withdrawResult()
+{
+    setDerivation(std::nullopt);
+    m_text3->clear();
 }
 
 void CalculatorWindow::newCommand()

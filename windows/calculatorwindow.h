@@ -12,7 +12,9 @@
 // A third menu, "Отчёт", after the shared ones: "Копировать с выводом" (Ctrl+Shift+C) puts the
 // derivation line of the shown result on the clipboard, and is disabled while no result is shown;
 // "Журнал расчётов" (Ctrl+H) asks for the journal of the run. Every accepted calculation is
-// announced with its derivation (calculated()), for the journal.
+// announced with its derivation (calculated()), for the journal. A change of an input or of the
+// list empties the result and disables the copy command: a result never stands beside inputs it
+// was not computed from.
 //
 // A calculation runs in one sequence, runCalculation(), the same for every table: it clears the
 // result, the derivation and the clipboard; reads the inputs; calculates (core/calculation.h);
@@ -106,6 +108,8 @@ private:
     // Shows the one warning box of `failure`, moves the focus to its field and, once the running
     // handler has returned, selects the field's whole text.
     void reportFailure(const InputFailure &failure);
+    // Empties Text3 and forgets its derivation, leaving the clipboard as it is.
+    void withdrawResult();
     // The control of `field`, which a failed check sends the focus to.
     [[nodiscard]] QWidget *fieldControl(InputField field) const;
     void addReportMenu();

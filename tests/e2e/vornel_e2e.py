@@ -343,6 +343,19 @@ class Walk:
         self.calculate(form2, "0.741", "Table 72, lambda 64, Ry 3150 kgf/cm2")
         return form2
 
+    def edit_withdraws_result(self, form2):
+        """After a result, an edited input takes it away: the result field empties and
+        Ctrl+Shift+C has no line to copy, while the clipboard keeps the result. From the units
+        list, where the last calculation left the focus, and back to it."""
+        self.x.key("shift+Tab", "End", "BackSpace")
+        self.x.type("0")
+        self.x.key("ctrl+shift+c")
+        time.sleep(0.5)  # the keys are handled; a line would be on the clipboard by now
+        self.expect_result_field(form2, "", "Ry edited after its result")
+        check(self.clipboard() == self.num("0.741"),
+              f"the clipboard after an edit and Ctrl+Shift+C: {self.clipboard()!r}")
+        self.x.key("Tab")
+
     def refused_input(self, form2):
         # the clipboard holds 0.741 from the last case; typed lower-case units are refused
         self.x.key("ctrl+a")
@@ -506,6 +519,8 @@ def walk(x, binary, lang, bus, wine=False):
 
     cases += [
         ("Table 72 from the keyboard: two calculations, the clipboard in this locale", t72),
+        ("an edited input takes the result away, the clipboard keeps it",
+         lambda: w.edit_withdraws_result(state["form2"])),
         ("a refused input: one warning box, the clipboard emptied", lambda: w.refused_input(
             state["form2"])),
         ("Table 72's refused inputs: each warning's text, then corrected in the focused field",

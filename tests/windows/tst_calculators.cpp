@@ -279,6 +279,69 @@ private Q_SLOTS:
         QCOMPARE(listSizesAfter, listSizes);
     }
 
+    // After a result, a change of an input or of the units list takes the result away and
+    // disables the copy with its derivation; the clipboard keeps the result it was given, and
+    // nothing is announced (the journal keeps its row). Moving through the fields changes
+    // nothing.
+    void editingAfterAResultWithdrawsIt_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("withdraws");
+        const QList<int> typeADigit {Qt::Key_End, Qt::Key_5};
+        const QList<int> eraseOne {Qt::Key_End, Qt::Key_Backspace};
+        const QList<int> moveOnly {Qt::Key_Home, Qt::Key_End, Qt::Key_Tab};
+        for (const Calculator &each : calculators) {
+            const QString name = QString::fromLatin1(each.name);
+            QTest::addRow("%s: a digit typed into Text1", each.name)
+                << name << "Text1" << typeADigit << true;
+            QTest::addRow("%s: a digit erased in Text2", each.name)
+                << name << "Text2" << eraseOne << true;
+            QTest::addRow("%s: Text2 passed through", each.name)
+                << name << "Text2" << moveOnly << false;
+        }
+        QTest::newRow("Form2: the other unit picked")
+            << "Form2"
+            << "Combo1" << QList<int> {Qt::Key_Down} << true;
+        QTest::newRow("Form2: the unit's text edited")
+            << "Form2"
+            << "Combo1" << QList<int> {Qt::Key_End, Qt::Key_Backspace} << true;
+    }
+    void editingAfterAResultWithdrawsIt()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, withdraws);
+        QVERIFY(open());
+        BoxRecorder recorder;
+        text1->setText(calculator->first);
+        text2->setText(calculator->second);
+        clickCalculate();
+        auto *copy = window->findChild<QAction *>(QStringLiteral("mnuReportCopy"));
+        QVERIFY(copy && copy->isEnabled());
+        QCOMPARE(text3->text(), calculator->shown);
+        QSignalSpy announced(window.data(), &CalculatorWindow::calculated);
+
+        QWidget *target = this->control(control);
+        QVERIFY(target);
+        target->setFocus();
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        settle();
+
+        QCOMPARE(text3->text(), withdraws ? QString() : calculator->shown);
+        QCOMPARE(copy->isEnabled(), !withdraws);
+        QCOMPARE(clipboardText(), calculator->shown);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        settle();
+        if (withdraws)
+            QCOMPARE(clipboardText(), calculator->shown); // no line of a withdrawn result
+        QCOMPARE(announced.size(), 0);
+        QCOMPARE(recorder.boxes.size(), notes());
+    }
+
     void newEmptiesTheFieldsAndKeepsTheClipboard_data() { addCalculators(); }
     void newEmptiesTheFieldsAndKeepsTheClipboard()
     {
