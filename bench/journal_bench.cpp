@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the journal of the run costs: appending one row, the memory a row takes, and copying a
 // journal of 10,000 rows as the window does it (all rows selected, both copy forms built and put
-// on the clipboard), also the two forms on their own. On Qt's offscreen platform, in a comma
-// locale.
+// on the clipboard), also each form on its own, the saved CSV among them. On Qt's offscreen
+// platform, in a comma locale.
 
 #include "core/derivation.h"
 #include "windows/journalmodel.h"
@@ -73,7 +73,9 @@ void benchMemoryPerRow(benchmark::State &state)
     state.counters["bytes_per_row"] = perRow;
 }
 
-void benchCopyForms(benchmark::State &state, bool html)
+enum class Form { Text, Html, Csv };
+
+void benchCopyForms(benchmark::State &state, Form form)
 {
     JournalModel model;
     fill(model, 10000);
@@ -82,8 +84,10 @@ void benchCopyForms(benchmark::State &state, bool html)
         rows << k;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const QString text = html ? model.html(rows) : model.plainText(rows);
-        bytes = static_cast<std::size_t>(text.toUtf8().size());
+        const QByteArray text = form == Form::Csv ? model.csv(rows)
+            : form == Form::Html                  ? model.html(rows).toUtf8()
+                                                  : model.plainText(rows).toUtf8();
+        bytes = static_cast<std::size_t>(text.size());
         benchmark::DoNotOptimize(text);
     }
     state.counters["utf8_bytes"] = static_cast<double>(bytes);
@@ -111,9 +115,11 @@ int main(int argc, char **argv)
 
     benchmark::RegisterBenchmark("journal/append_row", benchAppend);
     benchmark::RegisterBenchmark("journal/memory_per_row", benchMemoryPerRow)->Iterations(1);
-    benchmark::RegisterBenchmark("journal/10000_rows_as_text", benchCopyForms, false)
+    benchmark::RegisterBenchmark("journal/10000_rows_as_text", benchCopyForms, Form::Text)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("journal/10000_rows_as_html", benchCopyForms, true)
+    benchmark::RegisterBenchmark("journal/10000_rows_as_html", benchCopyForms, Form::Html)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("journal/10000_rows_as_csv", benchCopyForms, Form::Csv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("journal/copy_10000_rows_from_the_window", benchCopyFromWindow)
         ->Unit(benchmark::kMillisecond);

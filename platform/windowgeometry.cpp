@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace vornel::platform {
 
@@ -44,6 +46,90 @@ void resizeToClientArea(QMainWindow *window, QSize clientSize)
     const QSize size(clientSize.width(), clientSize.height() + barHeight);
     window->setMinimumSize(size);
     window->resize(size);
+}
+
+QRect besideRect(const QRect &owner, QSize wanted, QSize minimum, const QRect &available)
+{
+    const int width = std::min(wanted.width(), available.width());
+    const int height = std::min(wanted.height(), available.height());
+    // Aligned with the owner's edge, kept inside the screen.
+    const auto alignedTop = [&](int h) {
+        return std::clamp(owner.top(), available.top(),
+                          std::max(available.top(), available.bottom() - h + 1));
+    };
+    const auto alignedLeft = [&](int w) {
+        return std::clamp(owner.left(), available.left(),
+                          std::max(available.left(), available.right() - w + 1));
+    };
+    enum Side { Right, Left, Below, Above };
+    const std::array<int, 4> room {
+        available.right() - owner.right(), owner.left() - available.left(),
+        available.bottom() - owner.bottom(), owner.top() - available.top()};
+    // The window of size w × h on `side`.
+    const auto on = [&](Side side, int w, int h) {
+        switch (side) {
+        case Right:
+            return QRect(owner.right() + 1, alignedTop(h), w, h);
+        case Left:
+            return QRect(owner.left() - w, alignedTop(h), w, h);
+        case Below:
+            return QRect(alignedLeft(w), owner.bottom() + 1, w, h);
+        case Above:
+            return QRect(alignedLeft(w), owner.top() - h, w, h);
+        }
+        return QRect();
+    };
+    const std::array<Side, 4> sides {Right, Left, Below, Above};
+    for (const Side side : sides) {
+        const bool across = side == Right || side == Left;
+        if (room[side] >= (across ? width : height))
+            return on(side, width, height);
+    }
+    // Narrowed to the room of the side where most of it shows.
+    std::optional<QRect> best;
+    for (const Side side : sides) {
+        const bool across = side == Right || side == Left;
+        if (room[side] < (across ? minimum.width() : minimum.height()))
+            continue;
+        const QRect rect = across ? on(side, room[side], height) : on(side, width, room[side]);
+        const auto area = [](const QRect &r) {
+            return qint64(r.width()) * r.height();
+        };
+        if (!best || area(rect) > area(*best))
+            best = rect;
+    }
+    if (best)
+        return *best;
+    // Over the owner, against the screen's edge where it hides the least of it.
+    const std::array<QRect, 4> candidates {
+        QRect(available.right() - width + 1, alignedTop(height), width, height),
+        QRect(available.left(), alignedTop(height), width, height),
+        QRect(alignedLeft(width), available.bottom() - height + 1, width, height),
+        QRect(alignedLeft(width), available.top(), width, height)};
+    const auto hidden = [&](const QRect &r) {
+        const QRect common = r.intersected(owner);
+        return qint64(common.width()) * common.height();
+    };
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [&](const QRect &a, const QRect &b) { return hidden(a) < hidden(b); });
+}
+
+void placeBeside(QWidget *window, const QWidget *owner, QSize minimum)
+{
+    const QScreen *screen = owner->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QRect ownerClient = owner->geometry();
+    const QMargins frame(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QRect placed = besideRect(ownerFrame, window->size().grownBy(frame),
+                                    minimum.grownBy(frame), screen->availableGeometry());
+    window->resize(placed.size().shrunkBy(frame));
+    window->move(placed.topLeft());
 }
 
 } // namespace vornel::platform

@@ -2,8 +2,10 @@
 #pragma once
 
 // Where a window opens and how big it is: every window of the program is sized by its client
-// area in the design's twips and opens centred, on its screen or over the window that opened it.
+// area in the design's twips and opens centred, on its screen or over the window that opened it;
+// the journal opens beside the window that asked for it.
 
+#include <QRect>
 #include <QSize>
 
 class QMainWindow;
@@ -18,5 +20,18 @@ void centreWindow(QWidget *window, const QWidget *owner = nullptr);
 // Resizes `window` so that the area below its menu bar is `clientSize`, and keeps it at least that
 // big: shrunk further, the window would cut off its controls.
 void resizeToClientArea(QMainWindow *window, QSize clientSize);
+
+// The frame of a window of frame size `wanted` beside the frame `owner`, inside `available`: to
+// the owner's right, else its left, else below, else above it, on the first side with room for
+// `wanted`, aligned with the owner's top (or left) edge as far as `available` allows. Where no
+// side has room for all of `wanted`, the side with the most room takes a window narrowed (or
+// lowered) to that room, but never below `minimum`. Where no side has room even for `minimum`,
+// the window keeps `wanted` (within `available`) and overlaps the owner as little as it can.
+[[nodiscard]] QRect besideRect(const QRect &owner, QSize wanted, QSize minimum,
+                               const QRect &available);
+
+// Places `window` by besideRect beside `owner` on the owner's screen, resizing it where it must
+// be narrower; its frame is taken to be as wide as the owner's.
+void placeBeside(QWidget *window, const QWidget *owner, QSize minimum);
 
 } // namespace vornel::platform

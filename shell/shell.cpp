@@ -6,6 +6,7 @@
 #include "windows/form2.h"
 #include "windows/form3.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTime>
 #include <QTimer>
@@ -48,6 +49,11 @@ Shell::Shell(QObject *parent)
     connect(m_form1.get(), &Form1::helpRequested, this, [this] { showHelp(m_form1.get()); });
     connect(m_form1.get(), &Form1::aboutRequested, this, [this] { showAbout(m_form1.get()); });
     connect(m_form1.get(), &Form1::closed, this, &Shell::endIfNoWindowOpenLater);
+    // The journal from the main window too, by its key alone: the main window's menus stay.
+    auto *journalKey = new QAction(m_form1.get());
+    journalKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_form1->addAction(journalKey);
+    connect(journalKey, &QAction::triggered, this, [this] { showJournal(m_form1.get()); });
 }
 
 Shell::~Shell()
@@ -137,10 +143,12 @@ JournalModel &Shell::journal()
 
 void Shell::showJournal(QWidget *asker)
 {
-    if (!m_journalWindow) {
+    if (!m_journalWindow)
         m_journalWindow = std::make_unique<JournalWindow>(&journal());
-        platform::centreWindow(m_journalWindow.get(), asker);
-    }
+    // Beside the window that asked, which it must not hide; where the user has put it while it is
+    // shown, it stays.
+    if (!m_journalWindow->isVisible())
+        platform::placeBeside(m_journalWindow.get(), asker, m_journalWindow->smallestUsefulSize());
     bringToFront(m_journalWindow.get());
 }
 

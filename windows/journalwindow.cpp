@@ -2,18 +2,23 @@
 #include "windows/journalwindow.h"
 
 #include "platform/clipboard.h"
+#include "platform/filesave.h"
+#include "platform/messagebox.h"
 #include "windows/journalmodel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenuBar>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace vornel {
 
 namespace {
+
+const QString title = QStringLiteral("Журнал расчётов");
 
 QAction *addViewAction(QTableView *view, const char *name, const QString &text,
                        QKeySequence::StandardKey key)
@@ -26,18 +31,25 @@ QAction *addViewAction(QTableView *view, const char *name, const QString &text,
     return action;
 }
 
+// The kinds of file the journal is saved as, in the order the dialog offers them.
+enum SavedKind { Html, Csv };
+const QList<platform::FileKind> savedKinds {
+    {QStringLiteral("Таблица HTML"), QStringLiteral("html")},
+    {QStringLiteral("Таблица CSV"), QStringLiteral("csv")},
+};
+
 } // namespace
 
 JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QMainWindow(parent)
     , m_model(model)
     , m_view(new QTableView(this))
 {
     setObjectName(QStringLiteral("JournalWindow"));
-    setWindowTitle(QStringLiteral("Журнал расчётов"));
+    setWindowTitle(title);
 
     m_view->setObjectName(QStringLiteral("journalTable"));
-    m_view->setAccessibleName(QStringLiteral("Журнал расчётов"));
+    m_view->setAccessibleName(title);
     m_view->setModel(model);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -48,28 +60,43 @@ JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
     m_view->verticalHeader()->hide();
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(JournalModel::Line, QHeaderView::Stretch);
+    header->setSectionResizeMode(static_cast<int>(JournalColumn::Line), QHeaderView::Stretch);
     header->setHighlightSections(false);
 
     QAction *copy =
         addViewAction(m_view, "journalCopy", QStringLiteral("Копировать"), QKeySequence::Copy);
     QAction *selectAll = addViewAction(m_view, "journalSelectAll", QStringLiteral("Выделить всё"),
                                        QKeySequence::SelectAll);
+    auto *separator = new QAction(m_view);
+    separator->setSeparator(true);
+    m_view->addAction(separator);
+    auto *saveAction = new QAction(QStringLiteral("Сохранить…"), this);
+    saveAction->setObjectName(QStringLiteral("journalSave"));
+    saveAction->setShortcut(QKeySequence::Save);
+    m_view->addAction(saveAction);
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(copy, &QAction::triggered, this, &JournalWindow::copySelection);
     connect(selectAll, &QAction::triggered, m_view, &QTableView::selectAll);
+    connect(saveAction, &QAction::triggered, this, &JournalWindow::save);
     // Stays enabled without a selection: the table's own Ctrl+C, which would copy the current
     // cell alone, must never take over.
     // The newest row comes into sight.
     connect(model, &QAbstractItemModel::rowsInserted, m_view, [this] { m_view->scrollToBottom(); });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("journalFileMenu"));
+    file->addAction(saveAction);
+    setCentralWidget(m_view);
 
     // Room for a dozen rows and the short columns with most of a line beside them.
     const QFontMetrics metrics(m_view->font());
     resize(metrics.averageCharWidth() * 130, metrics.height() * 18);
+}
+
+QSize JournalWindow::smallestUsefulSize() const
+{
+    const QFontMetrics metrics(m_view->font());
+    return {metrics.averageCharWidth() * 60, metrics.height() * 10};
 }
 
 void JournalWindow::copySelection()
@@ -81,6 +108,25 @@ void JournalWindow::copySelection()
         return;
     std::sort(rows.begin(), rows.end());
     platform::setClipboardTextAndHtml(m_model->plainText(rows), m_model->html(rows));
+}
+
+void JournalWindow::save()
+{
+    const std::optional<platform::SaveChoice> choice =
+        platform::askSaveFile(this, QStringLiteral("Сохранить журнал"), title, savedKinds);
+    if (!choice)
+        return;
+    const QList<int> rows = m_model->allRows();
+    const QByteArray contents =
+        choice->kind == Csv ? m_model->csv(rows) : m_model->html(rows).toUtf8();
+    if (const std::optional<QString> reason = platform::writeWholeFile(choice->path, contents)) {
+        platform::showWarningBox(this,
+                                 QStringLiteral("Журнал не сохранён в файл «%1»: %2.\n\nСтроки "
+                                                "журнала остались в окне; сохраните их в другой "
+                                                "файл или папку.")
+                                     .arg(QDir::toNativeSeparators(choice->path), *reason),
+                                 QStringLiteral("Журнал не сохранён"));
+    }
 }
 
 } // namespace vornel

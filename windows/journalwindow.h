@@ -3,10 +3,13 @@
 
 // «Журнал расчётов»: the journal of the run in a table. Rows are selected whole; Ctrl+A selects
 // them all, and Ctrl+C or the context menu's «Копировать» puts the selected rows on the clipboard
-// as tab-separated text and as an HTML table (JournalModel). One window serves the whole run:
-// the shell creates it on first use, and closing it only hides it.
+// as tab-separated text and as an HTML table (JournalModel). «Сохранить…» (Ctrl+S, in the menu
+// and the context menu) writes every row to a file the user names, as an HTML table or as CSV; a
+// failed write is told in a warning box and leaves the rows as they were. One window serves the
+// whole run: the shell creates it on first use, and closing it only hides it.
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QSize>
 
 class QTableView;
 
@@ -14,7 +17,7 @@ namespace vornel {
 
 class JournalModel;
 
-class JournalWindow : public QWidget
+class JournalWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -23,8 +26,15 @@ public:
 
     [[nodiscard]] QTableView *view() const { return m_view; }
 
+    // The least size in which the short columns and a part of the line show: the window may be
+    // made this narrow to open beside another.
+    [[nodiscard]] QSize smallestUsefulSize() const;
+
     // Puts the selected rows on the clipboard in both forms; nothing without a selection.
     void copySelection();
+
+    // Asks for a file and writes every row to it, as HTML or CSV by the file's kind.
+    void save();
 
 private:
     JournalModel *m_model;

@@ -113,8 +113,8 @@ JOURNAL_ROWS = ([_PHI_85, _PHI_64, _PHI_64]  # Table 72, then its refused units 
                 + [_PHI_E_275, ("74", "0.5", "0.25", "", "0.922")]  # Table 74
                 + [_PHI_E_275] * 5  # REFUSED_74 corrected
                 + [("75", "0.5", "0.25", "", "0.8"), ("75", "0.6", "0.3", "", "0.766")])
-JOURNAL_HEADER = ("<tr><th>Время</th><th>Таблица</th><th>λ или λ̄</th><th>Ry или m</th>"
-                  "<th>Единицы Ry</th><th>Результат</th><th>Вывод</th></tr>")
+JOURNAL_HEADINGS = ["Время", "Таблица", "λ или λ̄", "Ry или m", "Единицы Ry", "Результат", "Вывод"]
+JOURNAL_HEADER = "<tr>" + "".join(f"<th>{text}</th>" for text in JOURNAL_HEADINGS) + "</tr>"
 
 
 class Failure(Exception):
@@ -439,7 +439,10 @@ class Walk:
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
         if self.tree:
-            nodes = self.tree.window(JOURNAL).nodes
+            window = self.tree.window(JOURNAL)
+            check(window.role in ("frame", "dialog"),
+                  f"the journal is a {window.role!r} to a screen reader, not a window")
+            nodes = window.nodes
             check(any(node.role == "table" for node in nodes), "the journal shows no table")
             cells = [node.name for node in nodes if node.role == "table cell"]
             headers = [node.name for node in nodes if "header" in node.role]
@@ -453,10 +456,13 @@ class Walk:
                 for table, first, second, units, result in rows]
         try:
             plain = wait_until("the journal's rows on the clipboard", lambda: (
-                lambda s: s if s and s.count("\n") == len(rows) - 1 else None)(self.clipboard()), 5)
+                lambda s: s if s and s.count("\n") == len(rows) else None)(self.clipboard()), 5)
         except DesktopError:
             raise Failure(f"Ctrl+C in the journal: the clipboard holds {self.clipboard()!r}")
-        got = [tuple(line.split("\t")) for line in plain.split("\n")]
+        header, *lines = plain.split("\n")
+        check(header.split("\t") == JOURNAL_HEADINGS,
+              f"the journal's copy begins with {header!r}, not its header row")
+        got = [tuple(line.split("\t")) for line in lines]
         check(all(len(cells) == 7 for cells in got), f"the journal's lines: {got}")
         check([cells[1:6] for cells in got] == want,
               f"the journal's rows: {[cells[1:6] for cells in got]}, expected {want}")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The journal in the running program: none at start, one window for the whole run that either
-// calculator fills and shows with Ctrl+H, brought to the front when already shown, kept while
-// calculators open and close, never keeping the program alive; the main window's menus are as
-// they were.
+// calculator fills and shows with Ctrl+H, as the main window does, beside the window that asked
+// for it; brought to the front when already shown, kept while calculators open and close, never
+// keeping the program alive; the main window's menus are as they were.
 #include "expectedtexts.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -68,6 +69,16 @@ void closeCalculator(QWidget *calculator)
     settle();
 }
 
+QString describe(const QWidget *journal, const QWidget *asker)
+{
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("journal %1 beside %2 on %3")
+        .arg(text(journal->frameGeometry()), text(asker->frameGeometry()),
+             text(asker->screen()->availableGeometry()));
+}
+
 QStringList tablesIn(const JournalWindow *journal)
 {
     QStringList tables;
@@ -86,20 +97,82 @@ private Q_SLOTS:
     void init() { beginGuiTest(); }
     void cleanup() { endGuiTest(); }
 
-    void noJournalAtStartAndTheMainWindowsMenusAsTheyWere()
+    // None at start; Ctrl+H in the main window opens it, empty, beside the main window, whose
+    // menus stay as they were.
+    void noJournalAtStartAndCtrlHInTheMainWindow()
     {
         Shell shell;
         shell.start();
         auto *form1 = topLevel<vornel::Form1>();
         QVERIFY(form1);
+        QVERIFY(QTest::qWaitForWindowActive(form1));
         QVERIFY(!topLevel<JournalWindow>());
         QStringList menus;
         for (const QAction *menu : form1->menuBar()->actions())
             menus << menu->text();
         QCOMPARE(menus, (QStringList {QStringLiteral("Файл"), QStringLiteral("?")}));
         QVERIFY(!form1->findChild<QAction *>(QStringLiteral("mnuReportJournal")));
-        QTest::keyClick(form1, Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(!topLevel<JournalWindow>());
+        form1->move(form1->screen()->availableGeometry().topLeft());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        JournalWindow *journal = topLevel<JournalWindow>();
+        QVERIFY(journal);
+        QVERIFY(QTest::qWaitForWindowActive(journal));
+        QCOMPARE(journal->view()->model()->rowCount(), 0);
+        QVERIFY2(!journal->frameGeometry().intersects(form1->frameGeometry()),
+                 qPrintable(describe(journal, form1)));
+        QVERIFY(form1->isVisible());
+    }
+
+    // The journal opens beside the calculator that asked for it, on its screen and inside it, not
+    // over it, next to one of its edges; shown again after it was closed, it opens beside the
+    // calculator again, wherever the user had moved it.
+    void theJournalOpensBesideItsCalculator_data()
+    {
+        QTest::addColumn<QPoint>("corner"); // where the calculator is: -1 left or top, 1 right or
+                                            // bottom, 0 centred
+        QTest::newRow("top left") << QPoint(-1, -1);
+        QTest::newRow("top right") << QPoint(1, -1);
+        QTest::newRow("bottom right") << QPoint(1, 1);
+        QTest::newRow("bottom left") << QPoint(-1, 1);
+    }
+    void theJournalOpensBesideItsCalculator()
+    {
+        QFETCH(QPoint, corner);
+        Shell shell;
+        shell.start();
+        CalculatorWindow *calculator = open("Command1");
+        QVERIFY(calculator);
+        const QRect screen = calculator->screen()->availableGeometry();
+        const QSize size = calculator->frameGeometry().size();
+        const auto at = [](int side, int low, int high, int length) {
+            return side < 0 ? low : side > 0 ? high + 1 - length : (low + high - length) / 2;
+        };
+        calculator->move(at(corner.x(), screen.left(), screen.right(), size.width()),
+                         at(corner.y(), screen.top(), screen.bottom(), size.height()));
+        settle();
+        for (int round = 0; round < 2; ++round) {
+            calculator->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(calculator));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+            JournalWindow *journal = topLevel<JournalWindow>();
+            QVERIFY(journal);
+            QVERIFY(QTest::qWaitForWindowActive(journal));
+            const QRect placed = journal->frameGeometry();
+            const QRect asker = calculator->frameGeometry();
+            const QString where = describe(journal, calculator);
+            QCOMPARE(journal->screen(), calculator->screen());
+            QVERIFY2(screen.contains(placed), qPrintable(where));
+            QVERIFY2(!placed.intersects(asker), qPrintable(where));
+            // next to an edge: the window manager may keep a few pixels between frames
+            const int gap =
+                std::max({placed.left() - asker.right(), asker.left() - placed.right(),
+                          placed.top() - asker.bottom(), asker.top() - placed.bottom()});
+            QVERIFY2(gap >= 1 && gap <= 16, qPrintable(where));
+            QVERIFY2(journal->width() >= journal->smallestUsefulSize().width(), qPrintable(where));
+            journal->close();
+            // moved by the user in between
+            journal->move(asker.topLeft());
+        }
     }
 
     // Three calculations in two tables, a refused one between them: one window, three rows.

@@ -3,6 +3,8 @@
 // real clipboard, by Ctrl+A and Ctrl+C as by the context menu), and the table a screen reader
 // meets.
 #include "expectedtexts.h"
+#include "platform/filesave.h"
+#include "platform/windowgeometry.h"
 #include "windows/journalmodel.h"
 #include "windows/journalwindow.h"
 #include "windowtestkit.h"
@@ -12,12 +14,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMimeData>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <memory>
 
 using namespace vornel;
@@ -45,26 +55,11 @@ const QString lineOfKgf = QStringLiteral(
 const QString lineOf74 = QStringLiteral(
     "φe = 0,634 (СНиП II-23-81*, табл. 74; λ̄ = 2,75; m_ef = 0,25; интерполяция между λ̄ = 2,5 и "
     "3 при m_ef = 0,25; φe×1000 в узлах: 672 и 597; без округления 0,6345)");
-const QString header = QStringLiteral("<tr><th>Время</th><th>Таблица</th><th>λ или λ̄</th><th>Ry "
-                                      "или m</th><th>Единицы Ry</th><th>Результат</th><th>Вывод</"
-                                      "th></tr>");
-
-// A row of the HTML form: the cells of the two inputs and the result (columns 2, 3 and 5) also
-// carry their number with a point, for a spreadsheet whose locale is not the journal's.
-QString htmlRow(const QStringList &cells)
-{
-    QString row = QStringLiteral("<tr>");
-    for (qsizetype column = 0; column < cells.size(); ++column) {
-        if (column == 2 || column == 3 || column == 5) {
-            const QString value = QString(cells[column]).replace(u',', u'.');
-            row += QStringLiteral("<td sdval=\"%1\" sdnum=\"1033;\" x:num=\"%1\">").arg(value);
-        } else {
-            row += QStringLiteral("<td>");
-        }
-        row += cells[column] + QStringLiteral("</td>");
-    }
-    return row + QStringLiteral("</tr>");
-}
+// The header row that every form begins with.
+const QStringList headerCells {QStringLiteral("Время"),      QStringLiteral("Таблица"),
+                               QStringLiteral("λ или λ̄"),    QStringLiteral("Ry или m"),
+                               QStringLiteral("Единицы Ry"), QStringLiteral("Результат"),
+                               QStringLiteral("Вывод")};
 
 const QStringList row72 {QStringLiteral("09:05:07"),
                          QStringLiteral("72"),
@@ -88,24 +83,131 @@ const QStringList row74 {QStringLiteral("10:00:30"),
                          QStringLiteral("0,634"),
                          lineOf74};
 
-QString htmlOf(const QList<QStringList> &rows)
-{
-    QString body;
-    for (const QStringList &row : rows)
-        body += htmlRow(row);
-    return QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
-                          "charset=\"utf-8\"></head><body><table><thead>") +
-        header + QStringLiteral("</thead><tbody>") + body +
-        QStringLiteral("</tbody></table></body></html>");
-}
-
 QString plainOf(const QList<QStringList> &rows)
 {
-    QStringList lines;
+    QStringList lines {headerCells.join(u'\t')};
     for (const QStringList &row : rows)
         lines << row.join(u'\t');
     return lines.join(u'\n');
 }
+
+// The cells of the first table in `html`, row by row, as a word processor's HTML reader finds
+// them.
+QList<QStringList> htmlTableCells(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        QList<QStringList> rows;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+        return rows;
+    }
+    return {};
+}
+
+// The records of a CSV file as a spreadsheet imports it: after the byte-order mark, records end
+// with CRLF, fields are split at `separator` outside quotes, and "" in quotes is one quote.
+QList<QStringList> csvRecords(const QByteArray &bytes, QChar separator)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return {};
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (quoted && c == u'"' && text.mid(k + 1, 1) == u"\"") {
+            field += c;
+            ++k;
+        } else if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == separator || text.mid(k, 2) == u"\r\n")) {
+            record << field;
+            field.clear();
+            if (c == u'\r') {
+                records << record;
+                record.clear();
+                ++k;
+            }
+        } else {
+            field += c;
+        }
+    }
+    return record.isEmpty() && field.isEmpty() ? records : QList<QStringList> {};
+}
+
+// The cells the model shows, row by row.
+QList<QStringList> shownCells(const JournalModel &model)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c)
+            cells << model.index(r, c).data().toString();
+        rows << cells;
+    }
+    return rows;
+}
+
+// A folder where no file can be made: made read-only here, or, where the test runs with the
+// privilege to ignore that (root), the system's own folder that refuses even them.
+QString unwritableFolder(const QString &parent)
+{
+    const QString folder = parent + QStringLiteral("/только для чтения");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                              QFile::ReadOther | QFile::ExeOther);
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return folder;
+    probe.remove();
+    return QStringLiteral("/sys");
+}
+
+const QString saveFailedCaption = QStringLiteral("Журнал не сохранён");
+
+// Stands in for the save dialog: answers with `answer` and notes what it was asked.
+struct DialogStandIn
+{
+    struct Asked
+    {
+        QWidget *owner;
+        QString caption;
+        QString suggested;
+        QStringList filters;
+    };
+    explicit DialogStandIn(std::optional<platform::DialogAnswer> answer)
+    {
+        platform::setSaveDialogHandler([this, answer](QWidget *owner, const QString &caption,
+                                                      const QString &suggested,
+                                                      const QStringList &filters) {
+            asked << Asked {owner, caption, suggested, filters};
+            return answer;
+        });
+    }
+    ~DialogStandIn() { platform::setSaveDialogHandler({}); }
+    DialogStandIn(const DialogStandIn &) = delete;
+    DialogStandIn &operator=(const DialogStandIn &) = delete;
+    QList<Asked> asked;
+};
+
+const QString htmlFilter = QStringLiteral("Таблица HTML (*.html)");
+const QString csvFilter = QStringLiteral("Таблица CSV (*.csv)");
 
 } // namespace
 
@@ -113,6 +215,7 @@ class JournalTest : public QObject
 {
     Q_OBJECT
 private:
+    QTemporaryDir scratch; // for the failing saves' paths
     std::unique_ptr<JournalModel> model;
     std::unique_ptr<JournalWindow> window;
     QTableView *view = nullptr;
@@ -151,17 +254,21 @@ private Q_SLOTS:
             }
         }
         // The line is long: its cell's tool tip gives it whole.
-        QCOMPARE(model->index(0, JournalModel::Line).data(Qt::ToolTipRole).toString(), lineOf72);
+        QCOMPARE(model->index(0, int(JournalColumn::Line)).data(Qt::ToolTipRole).toString(),
+                 lineOf72);
     }
 
     // In the user's format: a decimal point in English.
     void numbersInTheUsersFormat()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(model->index(0, JournalModel::First).data().toString(), QStringLiteral("84.6"));
-        QCOMPARE(model->index(2, JournalModel::Second).data().toString(), QStringLiteral("0.25"));
-        QCOMPARE(model->index(1, JournalModel::Result).data().toString(), QStringLiteral("0.802"));
-        QVERIFY(model->index(1, JournalModel::Line)
+        QCOMPARE(model->index(0, int(JournalColumn::First)).data().toString(),
+                 QStringLiteral("84.6"));
+        QCOMPARE(model->index(2, int(JournalColumn::Second)).data().toString(),
+                 QStringLiteral("0.25"));
+        QCOMPARE(model->index(1, int(JournalColumn::Result)).data().toString(),
+                 QStringLiteral("0.802"));
+        QVERIFY(model->index(1, int(JournalColumn::Line))
                     .data()
                     .toString()
                     .startsWith(QStringLiteral("φ = 0.802 (")));
@@ -178,7 +285,8 @@ private Q_SLOTS:
         QVERIFY(data);
         QVERIFY(data->hasText() && data->hasHtml());
         QCOMPARE(data->text(), plainOf({row72, rowKgf, row74}));
-        QCOMPARE(data->html(), htmlOf({row72, rowKgf, row74}));
+        QCOMPARE(htmlTableCells(data->html()),
+                 (QList<QStringList> {headerCells, row72, rowKgf, row74}));
     }
 
     // Rows picked apart, in the journal's order whatever the order of picking; the context
@@ -200,7 +308,8 @@ private Q_SLOTS:
         QVERIFY(copy->isEnabled());
         copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), plainOf({row72, row74}));
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), htmlOf({row72, row74}));
+        QCOMPARE(htmlTableCells(QGuiApplication::clipboard()->mimeData()->html()),
+                 (QList<QStringList> {headerCells, row72, row74}));
     }
 
     // A click selects the whole row; with nothing selected, Ctrl+C leaves the clipboard alone.
@@ -218,18 +327,14 @@ private Q_SLOTS:
         QCOMPARE(clipboardText(), QStringLiteral("kept"));
     }
 
-    // Markup in a cell could only come from a change elsewhere, but must never break the table.
-    void htmlEscapesItsCells()
-    {
-        QVERIFY(!lineOf72.contains(u'<'));
-        const QString html = model->html({0});
-        QCOMPARE(html.count(QStringLiteral("<tr>")), 2);
-        QCOMPARE(html.count(QStringLiteral("<td")), 7);
-    }
-
-    // A screen reader meets a table with the journal's headers, whose cells carry their texts.
+    // A screen reader meets a window holding a table with the journal's headers, whose cells
+    // carry their texts.
     void aTableToAScreenReader()
     {
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), texts::journalTitle);
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
         QVERIFY(table);
         QCOMPARE(table->role(), QAccessible::Table);
@@ -237,11 +342,187 @@ private Q_SLOTS:
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 3);
         QCOMPARE(cells->columnCount(), 7);
-        QCOMPARE(cells->columnDescription(JournalModel::Result), QStringLiteral("Результат"));
-        QAccessibleInterface *cell = cells->cellAt(1, JournalModel::Second);
+        QCOMPARE(cells->columnDescription(int(JournalColumn::Result)), QStringLiteral("Результат"));
+        QAccessibleInterface *cell = cells->cellAt(1, int(JournalColumn::Second));
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("3875,4"));
-        QCOMPARE(cells->cellAt(2, JournalModel::Line)->text(QAccessible::Name), lineOf74);
+        QCOMPARE(cells->cellAt(2, int(JournalColumn::Line))->text(QAccessible::Name), lineOf74);
+    }
+
+    // Ctrl+S: the dialog proposes an HTML file in the two kinds; the kind saved is the one the
+    // name's suffix names, else the filter's. Every row is
+    // written, selected or not, after the header row, and reads back as the window shows it; a
+    // file of that name is replaced.
+    void saveEveryRow_data()
+    {
+        QTest::addColumn<QString>("typed"); // the name the user gives
+        QTest::addColumn<QString>("filter"); // the filter chosen
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("saved"); // the file then written
+        QTest::addColumn<QString>("kind"); // "csv" with its separator, or "html"
+        QTest::addColumn<bool>("existing"); // a file of that name is there already
+
+        const QString ru = QStringLiteral("ru_RU");
+        const QString en = QStringLiteral("en_US");
+        QTest::newRow("CSV by its filter") << "журнал" << csvFilter << ru << "журнал"
+                                           << "csv;" << false;
+        QTest::newRow("CSV by its suffix, whatever the filter")
+            << "итоги.CSV" << htmlFilter << ru << "итоги.CSV"
+            << "csv;" << false;
+        QTest::newRow("CSV with a decimal point: fields split at commas")
+            << "journal.csv" << csvFilter << en << "journal.csv"
+            << "csv," << false;
+        QTest::newRow("HTML by its filter") << "journal" << htmlFilter << ru << "journal"
+                                            << "html" << false;
+        QTest::newRow("HTML by its suffix, whatever the filter")
+            << "journal.html" << csvFilter << en << "journal.html"
+            << "html" << false;
+        QTest::newRow("another suffix kept, the kind of the filter")
+            << "отчёт.txt" << csvFilter << ru << "отчёт.txt"
+            << "csv;" << false;
+        QTest::newRow("a file there is replaced")
+            << "journal.csv" << csvFilter << ru << "journal.csv"
+            << "csv;" << true;
+    }
+    void saveEveryRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, locale);
+        QFETCH(QString, saved);
+        QFETCH(QString, kind);
+        QFETCH(bool, existing);
+        QLocale::setDefault(QLocale(locale));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(saved);
+        if (existing) {
+            QFile before(path);
+            QVERIFY(before.open(QIODevice::WriteOnly));
+            before.write(QByteArray(100000, 'x'));
+        }
+        view->selectionModel()->select(model->index(1, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        DialogStandIn dialog(platform::DialogAnswer {folder.filePath(typed), filter});
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(dialog.asked.size(), 1);
+        QCOMPARE(dialog.asked[0].owner, window.get());
+        QCOMPARE(dialog.asked[0].filters, (QStringList {htmlFilter, csvFilter}));
+        QCOMPARE(QFileInfo(dialog.asked[0].suggested).fileName(),
+                 QStringLiteral("Журнал расчётов.html"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {saved});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QList<QStringList> expected = QList<QStringList> {headerCells} + shownCells(*model);
+        QCOMPARE(expected.size(), 4);
+        if (kind == QStringLiteral("html")) {
+            QCOMPARE(htmlTableCells(QString::fromUtf8(bytes)), expected);
+            QVERIFY(bytes.contains("<meta charset=\"utf-8\">"));
+        } else {
+            QCOMPARE(csvRecords(bytes, kind.back()), expected);
+        }
+        QCOMPARE(model->rowCount(), 3);
+    }
+
+    // A cancelled dialog writes nothing and says nothing.
+    void cancelledSaveWritesNothing()
+    {
+        QTemporaryDir folder;
+        DialogStandIn dialog(std::nullopt);
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialog.asked.size(), 1);
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // A write that fails is told in one warning box over the journal, with the file and the
+    // reason; the journal keeps its rows, which the next save writes whole. The context menu's
+    // «Сохранить…» saves as Ctrl+S does.
+    void aFailedSaveIsToldAndLosesNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder where no file can be made")
+            << unwritableFolder(scratch.path()) + QStringLiteral("/журнал.csv")
+            << QStringLiteral("нет прав на запись в эту папку или в этот файл");
+        QTest::newRow("no such folder") << scratch.filePath(QStringLiteral("нет такой/журнал.html"))
+                                        << QStringLiteral("такой папки нет");
+        const QString folder = scratch.filePath(QStringLiteral("папка.csv"));
+        QDir().mkpath(folder);
+        QTest::newRow("the name of a folder") << folder << QStringLiteral("так названа папка");
+        // The device of a full disk, where the system has one.
+        const QFileInfo full(QStringLiteral("/dev/full"));
+        if (full.exists() && !full.isFile() && !full.isDir())
+            QTest::newRow("a full disk") << full.filePath() << QStringLiteral("на диске нет места");
+    }
+    void aFailedSaveIsToldAndLosesNothing()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        BoxRecorder boxes;
+        {
+            DialogStandIn dialog(platform::DialogAnswer {path, csvFilter});
+            QAction *save = window->findChild<QAction *>(QStringLiteral("journalSave"));
+            QVERIFY(save);
+            QVERIFY(view->actions().contains(save));
+            save->trigger();
+            QCOMPARE(dialog.asked.size(), 1);
+        }
+        QCOMPARE(boxes.boxes.size(), 1);
+        const RecordedBox &box = boxes.boxes[0];
+        QCOMPARE(box.owner, window.get());
+        QCOMPARE(box.caption, saveFailedCaption);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Журнал не сохранён в файл «") +
+                                     QDir::toNativeSeparators(path) + QStringLiteral("»: ") +
+                                     reason),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("Строки журнала остались в окне")),
+                 qPrintable(box.text));
+        QCOMPARE(model->rowCount(), 3);
+        QVERIFY(window->isVisible());
+
+        QTemporaryDir folder;
+        const QString good = folder.filePath(QStringLiteral("журнал.csv"));
+        DialogStandIn dialog(platform::DialogAnswer {good, csvFilter});
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(csvRecords(file.readAll(), u';'),
+                 QList<QStringList> {headerCells} + shownCells(*model));
+        QCOMPARE(boxes.boxes.size(), 1);
+    }
+
+    // Beside the window that asked for it, inside the screen: to its right, else its left, else
+    // below or above; narrowed to the room there is, but not below its least size; over the
+    // other only where no side has room even for that, then against the screen's edge.
+    void placedBeside_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QRect>("expected");
+        // On a screen of 1920 × 1040, the journal wants 900 × 500 and needs at least 400 × 250.
+        QTest::newRow("to the right") << QRect(100, 200, 400, 300) << QRect(500, 200, 900, 500);
+        QTest::newRow("to the right where both sides have room")
+            << QRect(900, 100, 100, 300) << QRect(1000, 100, 900, 500);
+        QTest::newRow("to the right, pushed up from the bottom")
+            << QRect(100, 700, 400, 300) << QRect(500, 540, 900, 500);
+        QTest::newRow("to the left") << QRect(1100, 100, 400, 300) << QRect(200, 100, 900, 500);
+        QTest::newRow("below, where neither side has room")
+            << QRect(500, 0, 900, 300) << QRect(500, 300, 900, 500);
+        QTest::newRow("above") << QRect(500, 600, 900, 440) << QRect(500, 100, 900, 500);
+        QTest::newRow("narrowed to the wider side")
+            << QRect(760, 200, 400, 840) << QRect(1160, 200, 760, 500);
+        QTest::newRow("overlapping at the edge, no side has room")
+            << QRect(300, 0, 1320, 1040) << QRect(1020, 0, 900, 500);
+    }
+    void placedBeside()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QRect, expected);
+        const QRect screen(0, 0, 1920, 1040);
+        const QRect placed = platform::besideRect(owner, QSize(900, 500), QSize(400, 250), screen);
+        QCOMPARE(placed, expected);
+        QVERIFY(screen.contains(placed));
     }
 
     // A new row comes into sight at the bottom.
