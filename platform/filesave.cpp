@@ -88,7 +88,7 @@ std::optional<SaveChoice> askSaveFile(QWidget *owner, const QString &caption,
     QString folder = lastFolder();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(baseName + u'.' + kinds.first().suffix);
 

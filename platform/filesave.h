@@ -32,9 +32,9 @@ struct SaveChoice
 
 // Asks the user, in the save dialog owned by `owner`, for a file to save as one of `kinds` (the
 // first is proposed), suggesting `baseName` in the folder used last in this run (the documents
-// folder at first). The dialog gives a name typed without a suffix the chosen filter's, and asks
-// before replacing a file. The kind is the one the name's suffix names, else the filter's. None
-// when the user cancels.
+// folder at first, or the home folder where there is none). The dialog gives a name typed
+// without a suffix the chosen filter's, and asks before replacing a file. The kind is the one
+// the name's suffix names, else the filter's. None when the user cancels.
 [[nodiscard]] std::optional<SaveChoice> askSaveFile(QWidget *owner, const QString &caption,
                                                     const QString &baseName,
                                                     const QList<FileKind> &kinds);

@@ -22,6 +22,9 @@ no AT-SPI exists (the Windows build under Wine), the caller turns this off with 
 """
 
 import argparse
+import csv
+import html.parser
+import io
 import os
 import subprocess
 import sys
@@ -40,6 +43,7 @@ HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
 JOURNAL = "Журнал расчётов"
+SAVE_DIALOG = "Сохранить журнал"
 SENTINEL = "-- nothing selected --"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
@@ -115,6 +119,36 @@ JOURNAL_ROWS = ([_PHI_85, _PHI_64, _PHI_64]  # Table 72, then its refused units 
                 + [("75", "0.5", "0.25", "", "0.8"), ("75", "0.6", "0.3", "", "0.766")])
 JOURNAL_HEADINGS = ["Время", "Таблица", "λ или λ̄", "Ry или m", "Единицы Ry", "Результат", "Вывод"]
 JOURNAL_HEADER = "<tr>" + "".join(f"<th>{text}</th>" for text in JOURNAL_HEADINGS) + "</tr>"
+
+
+class HtmlTable(html.parser.HTMLParser):
+    """The cells of the tables in an HTML document, row by row, as a browser reads them."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rows, self.cell = [], None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "tr":
+            self.rows.append([])
+        elif tag in ("td", "th"):
+            self.cell = ""
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th") and self.cell is not None:
+            self.rows[-1].append(self.cell)
+            self.cell = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
+
+    @classmethod
+    def rows_of(cls, text):
+        parser = cls()
+        parser.feed(text)
+        parser.close()
+        return parser.rows
 
 
 class Failure(Exception):
@@ -434,7 +468,8 @@ class Walk:
     def journal(self, wid, rows):
         """Ctrl+H in calculator WID shows the journal with ROWS, (table, first, second, units,
         result) each, in the order calculated; Ctrl+A and Ctrl+C copy them as tab-separated
-        lines and as an HTML table; Alt+F4 closes it and calculator WID is active again."""
+        lines and as an HTML table, each after the header row; Ctrl+S saves them (save_journal);
+        Alt+F4 closes it and calculator WID is active again."""
         self.x.activate(wid)
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
@@ -477,8 +512,44 @@ class Walk:
             return f"<td{number}>{text}</td>"
         first_row = "<tr>" + "".join(cell(k, c) for k, c in enumerate(got[0])) + "</tr>"
         check(first_row in html, f"the journal as HTML lacks its first row {first_row!r}: {html!r}")
+        self.save_journal(journal, [JOURNAL_HEADINGS] + [list(cells) for cells in got])
         self.close_by_window_manager(journal, JOURNAL)
         self.x.wait_active(wid)
+
+    def save_journal(self, journal, want):
+        """Ctrl+S in the journal JOURNAL saves every row, the header row WANT[0] first, as CSV and
+        then as HTML, by the filter chosen in the save dialog; each file read back as a
+        spreadsheet and a browser read it holds WANT."""
+        for suffix in ("csv", "html"):
+            path = os.path.join(self.x.env["XDG_RUNTIME_DIR"], "journal-walk")
+            self.x.activate(journal)
+            self.x.key("ctrl+s")
+            self.open_window(SAVE_DIALOG)
+            if suffix == "csv":
+                # the second filter, in the list after the name's field
+                self.x.key("Tab", "Down", "shift+Tab")
+            # the proposed name is replaced by the whole path, without a suffix: the dialog adds
+            # the filter's
+            self.x.key("End", "shift+Home")
+            self.x.type("Z:" + path.replace("/", "\\") if self.wine else path)
+            self.x.key("Return")
+            path += "." + suffix
+            self.x.wait_gone(SAVE_DIALOG)
+            # back in the journal (Wine leaves the focus nowhere once its dialog is gone)
+            self.x.activate(journal)
+            data = wait_until(f"the journal saved as {path}",
+                              lambda: os.path.exists(path) and open(path, "rb").read(), 5)
+            if suffix == "csv":
+                check(data.startswith(b"\xef\xbb\xbf"), f"{path} begins with {data[:8]!r}")
+                delimiter = ";" if self.sep == "," else ","
+                text = data[3:].decode("utf-8")
+                check(text.endswith("\r\n"), f"{path} ends with {text[-8:]!r}")
+                rows = list(csv.reader(io.StringIO(text, newline=""), delimiter=delimiter))
+            else:
+                rows = HtmlTable.rows_of(data.decode("utf-8"))
+            wrong = [(k, row, want[k]) for k, row in enumerate(rows[:len(want)]) if row != want[k]]
+            check(rows == want, f"{path} read back: {len(rows)} rows, {len(want)} expected; "
+                                f"the first row that differs, as read and as expected: {wrong[:1]}")
 
     def quit_calculator(self, wid, title):
         self.x.activate(wid)
