@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# check-coexistence.sh SEQUENCE SETUP.exe PACKAGE.msi [REBUILT.msi CERT.pem]
+#
+# The sequences a company meets, each in the fresh Wine prefix scripts/wine-run --command made
+# for this run, with the packages of this build, run from batch files as deployment tools run
+# them:
+#   setup-all-users     the installer for all users, then the MSI (refused, 1603) and the
+#                       installer for the user (refused, 4): neither changes anything
+#   setup-current-user  the installer for the user, then the MSI (refused, 1603), the installer
+#                       for all users and a plain /S as an administrator (both refused, 4)
+#   msi                 on Windows 8.1 the MSI and the installer refuse (1603, 6) and install
+#                       nothing; on Windows 10 the MSI into INSTALLDIR=C:\Apps\Vornel, with its
+#                       ARPINSTALLLOCATION; then the installer in either mode refuses (4) and
+#                       changes nothing; msiexec /x removes it
+#   msi-rebuilt         the MSI, then REBUILT.msi, the same version rebuilt and signed with
+#                       CERT.pem's key: it replaces the installed one (exit 0), its signed files
+#                       are installed, one entry is left, under its own ProductCode
+set -euo pipefail
+CHECK=$1
+source "$(dirname "${BASH_SOURCE[0]}")/wine-checks.sh"
+
+sequence=$1
+setup=$(z_name "$2")
+msi=$3
+machine_dir=$drive_c/Program\ Files/Vornel
+user_program_dir=$user_dir/AppData/Local/Programs/Vornel
+machine_key="HKLM\\$uninstall_root\\Vornel"
+user_key="HKCU\\$uninstall_root\\Vornel"
+
+# property PACKAGE NAME: a property of the package's Property table.
+property() {
+    msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"
+}
+
+# msiexec ACTION PACKAGE [PROPERTIES...]: its exit code; the package is copied into the prefix
+# and run by its Windows name, with a log in C:\msi.log.
+msiexec_status() {
+    local action=$1 package=$2
+    shift 2
+    cp "$package" "$drive_c/$(basename "$package")"
+    windows_status "msiexec $action C:\\$(basename "$package") /qn /l*v C:\\msi.log $*"
+}
+
+# The entries of the list of programs, in both hives, whose DisplayName is Ворнел.
+entries() {
+    { reg_query "HKLM\\$uninstall_root" /s; reg_query "HKCU\\$uninstall_root" /s; } |
+        grep -c 'DisplayName *REG_SZ *Ворнел$' || true
+}
+
+# The MSI products Windows Installer knows of (its per-machine product keys).
+msi_products() {
+    reg_query 'HKLM\Software\Classes\Installer\Products' | grep -c 'Products\\' || true
+}
+
+# What the installations of the machine and the user hold: to tell that a refusal changed nothing.
+state() {
+    tree_state "$machine_dir"
+    tree_state "$user_program_dir"
+    reg_query "$machine_key"
+    reg_query "$user_key"
+    msi_products
+}
+
+# expect WHAT WANT GOT: the exit code GOT of WHAT is WANT.
+expect() {
+    [[ $3 == "$2" ]] || fail "$1 exited with $3, not $2"
+}
+
+# refused WHAT CODE COMMAND...: runs COMMAND (which prints an exit code), expects CODE and no
+# change to either installation.
+refused() {
+    local what=$1 code=$2 before
+    shift 2
+    before=$(state)
+    expect "$what" "$code" "$("$@")"
+    [[ $(state) == "$before" ]] || fail "$what was refused, but changed an installation"
+}
+
+installed_setup() {
+    local what=$1 dir=$2 key=$3
+    [[ -f $dir/vornel.exe && -f $dir/uninstall.exe ]] || fail "$what: not installed in $dir"
+    reg_exists "$key" || fail "$what: no key $key"
+}
+
+case $sequence in
+    setup-all-users)
+        echo "The installer for all users, then the MSI and the installer for the user"
+        expect "setup.exe /S /AllUsers" 0 "$(windows_status "$setup /S /AllUsers")"
+        installed_setup "for all users" "$machine_dir" "$machine_key"
+        refused "the MSI over the installer's all-users installation" 1603 msiexec_status /i "$msi"
+        grep -q 'NSIS_ALL_USERS' "$drive_c/msi.log" ||
+            fail "the MSI's log does not say why it refused: $(grep -a -i -m 3 -e error -e condition "$drive_c/msi.log" | tr -d '\r' | tr '\n' ' ')"
+        refused "setup.exe /S /CurrentUser over the all-users installation" 4 \
+            windows_status "$setup /S /CurrentUser"
+        [[ ! -e $user_program_dir ]] || fail "the refused per-user install made $user_program_dir"
+        [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        ;;
+    setup-current-user)
+        echo "The installer for the user, then the MSI and the installer for all users"
+        expect "setup.exe /S /CurrentUser" 0 "$(windows_status "$setup /S /CurrentUser")"
+        installed_setup "for the user" "$user_program_dir" "$user_key"
+        refused "the MSI over the installer's per-user installation" 1603 msiexec_status /i "$msi"
+        refused "setup.exe /S /AllUsers over the per-user installation" 4 \
+            windows_status "$setup /S /AllUsers"
+        # Wine's user is an administrator: a plain /S means all users
+        refused "setup.exe /S (as an administrator) over the per-user installation" 4 \
+            windows_status "$setup /S"
+        [[ ! -e $machine_dir ]] || fail "a refused all-users install made $machine_dir"
+        [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        ;;
+    msi)
+        echo "On Windows 8.1: the MSI and the installer refuse"
+        as_windows win81
+        expect "the MSI on Windows 8.1" 1603 "$(msiexec_status /i "$msi")"
+        expect "setup.exe /S /CurrentUser on Windows 8.1" 6 \
+            "$(windows_status "$setup /S /CurrentUser")"
+        [[ $(entries) == 0 && ! -e $machine_dir && ! -e $user_program_dir ]] ||
+            fail "on Windows 8.1 something was installed"
+        as_windows win10
+        echo "The MSI into C:\\Apps\\Vornel, then the installer in either mode"
+        apps_dir=$drive_c/Apps/Vornel
+        expect "the MSI with INSTALLDIR" 0 "$(msiexec_status /i "$msi" 'INSTALLDIR=C:\Apps\Vornel')"
+        [[ -f $apps_dir/vornel.exe && -f $apps_dir/platforms/qwindows.dll ]] ||
+            fail "INSTALLDIR=C:\\Apps\\Vornel did not install there"
+        [[ ! -e $machine_dir ]] || fail "with INSTALLDIR, files went into Program Files too"
+        location=$(tr -d '\r' <"$drive_c/msi.log" |
+            sed -n 's/^Property(S): ARPINSTALLLOCATION = //p' | tail -n 1)
+        [[ ${location,,} == 'c:\apps\vornel\' ]] ||
+            fail "ARPINSTALLLOCATION is '$location', not C:\\Apps\\Vornel\\"
+        machine_dir=$apps_dir
+        refused "setup.exe /S /AllUsers over the MSI" 4 windows_status "$setup /S /AllUsers"
+        refused "setup.exe /S /CurrentUser over the MSI" 4 windows_status "$setup /S /CurrentUser"
+        [[ ! -e $user_program_dir && ! -e $drive_c/Program\ Files/Vornel ]] ||
+            fail "a refused install made its folder"
+        [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        expect "msiexec /x" 0 "$(msiexec_status /x "$msi")"
+        [[ ! -e $apps_dir ]] ||
+            fail "msiexec /x left $(cd "$apps_dir" && find . -mindepth 1 | tr '\n' ' ')"
+        [[ $(entries) == 0 ]] || fail "msiexec /x left $(entries) entries"
+        ;;
+    msi-rebuilt)
+        rebuilt=$4
+        cert=$5
+        code=$(property "$msi" ProductCode)
+        rebuilt_code=$(property "$rebuilt" ProductCode)
+        [[ $(property "$rebuilt" ProductVersion) == "$(property "$msi" ProductVersion)" ]] ||
+            fail "the rebuilt MSI is not of the same version"
+        [[ $code != "$rebuilt_code" ]] || fail "the rebuilt MSI has the same ProductCode $code"
+        echo "The MSI, then the same version rebuilt and signed"
+        expect "the MSI" 0 "$(msiexec_status /i "$msi")"
+        osslsigncode verify -CAfile "$cert" -in "$machine_dir/vornel.exe" >/dev/null 2>&1 &&
+            fail "the first MSI's vornel.exe is signed already: the check would prove nothing"
+        expect "the rebuilt MSI over it" 0 "$(msiexec_status /i "$rebuilt")"
+        for file in vornel.exe Qt6Core.dll platforms/qwindows.dll; do
+            osslsigncode verify -CAfile "$cert" -in "$machine_dir/$file" >/dev/null 2>&1 ||
+                fail "after the rebuilt MSI, $file is not the signed one"
+        done
+        [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        reg_exists "HKLM\\$uninstall_root\\$rebuilt_code" ||
+            fail "no entry under the rebuilt MSI's ProductCode $rebuilt_code"
+        if reg_exists "HKLM\\$uninstall_root\\$code"; then
+            fail "the replaced build's entry $code is still there"
+        fi
+        [[ $(msi_products) == 1 ]] || fail "Windows Installer knows $(msi_products) products, not 1"
+        ;;
+    *)
+        echo "check-coexistence.sh: no sequence $sequence" >&2
+        exit 2
+        ;;
+esac
+
+finish "The sequence $sequence holds"
