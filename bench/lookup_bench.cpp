@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // How long a lookup takes: `interpolate` on each grid, with inputs spread over the whole grid in
-// each of its four cases, and the whole path of one calculation from the two typed texts to the
-// shown coefficient (reading both texts in the user's format, the range checks, the lookup and
-// the shown text), and a lookup with its derivation, alone and written as its line, in a comma
-// locale as on an engineer's Russian desktop.
+// each of its four cases (table D.1 in the two its type of section allows), and the whole path of
+// one calculation from the two typed texts to the shown coefficient (reading both texts in the
+// user's format, the range checks, the lookup and the shown text), and a lookup with its
+// derivation, alone and written as its line, in a comma locale as on an engineer's Russian desktop.
 //
 // Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
 // is timed over all its lengths, not on one lucky input.
@@ -122,7 +122,17 @@ const std::array calculators {
     Calculator {"table72_kgf", Table::Table72, UnitsCode::KgfPerCm2, &Table72Grid::kgfPerCm2},
     Calculator {"table74", Table::Table74, UnitsCode::Mpa, &Table74Grid},
     Calculator {"table75", Table::Table75, UnitsCode::Mpa, &Table75Grid},
+    Calculator {"tableD1", Table::TableD1, UnitsCode::Mpa, &TableD1Grid},
 };
+
+// The cases a calculator's inputs reach: table D.1's second input, the type of section, is
+// always on a node.
+std::vector<Spread> spreadsOf(const Calculator &calc)
+{
+    if (calc.table == Table::TableD1)
+        return {Spread::Nodes, Spread::AlongFirstAxis};
+    return {spreads.begin(), spreads.end()};
+}
 
 // One calculation from the two field texts to the text shown in the result field, as a window
 // makes it with its units list showing the calculator's units; no value where it refuses.
@@ -132,6 +142,11 @@ std::optional<QString> shownText(const Calculator &calc, const QString &first,
     FieldInputs inputs;
     inputs.first = platform::parseLocaleNumber(first);
     inputs.second = platform::parseLocaleNumber(second);
+    if (calc.table == Table::TableD1) {
+        // The type of section is the list's item, by its index, and there is no second text.
+        inputs.listIndex = static_cast<int>(inputs.second.value_or(-1));
+        inputs.second = std::nullopt;
+    }
     if (calc.table == Table::Table72) {
         const bool inMpa = calc.units == UnitsCode::Mpa;
         inputs.listIndex = inMpa ? 0 : 1;
@@ -154,7 +169,7 @@ struct TextInput
 std::vector<TextInput> textInputs(const Calculator &calc)
 {
     std::vector<TextInput> texts;
-    for (const Spread spread : spreads) {
+    for (const Spread spread : spreadsOf(calc)) {
         for (const Point &p : gridInputs(*calc.grid, spread))
             texts.push_back(
                 {platform::formatGeneralNumber(p.x), platform::formatGeneralNumber(p.y)});
@@ -188,7 +203,7 @@ void benchTextPath(benchmark::State &state, const Calculator *calc)
 void benchDerivation(benchmark::State &state, const Calculator *calc, bool withLine)
 {
     std::vector<Point> points;
-    for (const Spread spread : spreads) {
+    for (const Spread spread : spreadsOf(*calc)) {
         const std::vector<Point> some = gridInputs(*calc->grid, spread);
         points.insert(points.end(), some.begin(), some.end());
     }
@@ -256,7 +271,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
     for (const Calculator &calc : calculators) {
-        for (const Spread spread : spreads) {
+        for (const Spread spread : spreadsOf(calc)) {
             const std::string name =
                 std::string("interpolate/") + calc.name + "/" + spreadName(spread);
             benchmark::RegisterBenchmark(name.c_str(), benchInterpolate, calc.grid, spread);

@@ -30,7 +30,8 @@ struct FieldInputs
 using Calculation = std::variant<InputFailure, Derivation>;
 
 // The calculation of `table` for `inputs`. Table 72 reads the units of Ry from the list (see
-// unitsOf); tables 74 and 75 have no list.
+// unitsOf); tables 74 and 75 have no list; table D.1 reads lambda-bar from Text1 and the type of
+// section from the list, by its index (0 a, 1 b, 2 c), and has no Text2.
 [[nodiscard]] Calculation calculate(Table table, const FieldInputs &inputs);
 
 } // namespace vornel

@@ -8,7 +8,8 @@ namespace vornel {
 
 namespace {
 
-// The inputs as the table reads them: whole numbers for table 72, single precision for the others.
+// The inputs as the table reads them: whole numbers for table 72, single precision for tables 74
+// and 75, the numbers themselves for table D.1.
 std::optional<double> converted(Table table, double typed)
 {
     switch (table) {
@@ -18,9 +19,12 @@ std::optional<double> converted(Table table, double typed)
         return std::nullopt;
     case Table::Table74:
     case Table::Table75:
+        return toSinglePrecision(typed);
+    case Table::TableD1:
         break;
     }
-    return toSinglePrecision(typed);
+    // Table D.1 reads lambda-bar as typed, and its type of section is a node of the grid.
+    return typed;
 }
 
 } // namespace
@@ -99,15 +103,23 @@ std::string derivationLine(const Derivation &derivation, std::string_view decima
         units.append(unitsSymbol(derivation.units));
     }
 
+    // A second input chosen from a list (table D.1's type of section) names the table's column:
+    // it stands with the table, and the line interpolates along the first input only.
+    const std::optional<std::string_view> chosen = choiceName(table.second, derivation.second.used);
+
     LineWriter line(decimalSeparator);
     line << names.result << " = " << shownCoefficient(steps.result, decimalSeparator) << " ("
-         << table.source << ", табл. " << table.number << "; ";
-    line << names.first << " = " << derivation.first.typed;
+         << table.source << ", табл. " << table.number;
+    if (chosen)
+        line << ", " << names.second << " " << *chosen;
+    line << "; " << names.first << " = " << derivation.first.typed;
     if (derivation.first.changed())
         line << ", принято " << derivation.first.used;
-    line << "; " << names.second << " = " << derivation.second.typed << units;
-    if (derivation.second.changed())
-        line << ", принято " << derivation.second.used;
+    if (!chosen) {
+        line << "; " << names.second << " = " << derivation.second.typed << units;
+        if (derivation.second.changed())
+            line << ", принято " << derivation.second.used;
+    }
     line << "; ";
 
     switch (steps.kind) {
@@ -116,8 +128,10 @@ std::string derivationLine(const Derivation &derivation, std::string_view decima
         return line.take();
     case Case::AlongFirst:
         line << "интерполяция между " << names.first << " = " << steps.firstNodeLo << " и "
-             << steps.firstNodeHi << " при " << names.second << " = " << steps.secondNodeHi << units
-             << "; " << names.result << "×1000 в узлах: " << v[0][1] << " и " << v[1][1];
+             << steps.firstNodeHi;
+        if (!chosen)
+            line << " при " << names.second << " = " << steps.secondNodeHi << units;
+        line << "; " << names.result << "×1000 в узлах: " << v[0][1] << " и " << v[1][1];
         break;
     case Case::AlongSecond:
         line << "интерполяция между " << names.second << " = " << steps.secondNodeLo << " и "

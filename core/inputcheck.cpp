@@ -63,6 +63,17 @@ std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambd
     return checkNumber(Table::Table74, InputField::Second, mef, UnitsCode::Mpa);
 }
 
+std::optional<InputFailure> checkTableD1Inputs(std::optional<double> lambdaBar, int selectedIndex)
+{
+    if (auto failure = checkNumber(Table::TableD1, InputField::First, lambdaBar, UnitsCode::Mpa))
+        return failure;
+    const InputDescription &type = describe(Table::TableD1).second;
+    if (!choiceName(type, selectedIndex))
+        return InputFailure {InputField::List, FailureReason::NothingChosen, type.rangeMessage,
+                             std::nullopt};
+    return std::nullopt;
+}
+
 std::string warningText(const InputFailure &failure, std::string_view decimalSeparator)
 {
     std::string text(failure.message);

@@ -41,6 +41,7 @@ enum class FailureReason {
     NotANumber, // the text cannot be read as a number in the user's format (empty included)
     OutOfRange, // a number outside the field's range
     UnitsNotRecognised, // the units text names neither unit
+    NothingChosen, // no item of a list of choices is chosen (table D.1's type of section)
 };
 
 // The field that decides the warning of a refused calculation, why, and the warning's text.
@@ -50,7 +51,7 @@ struct InputFailure
     FailureReason reason;
     // UTF-8: the warning's wording; for a range, what comes before "от low до high".
     std::string_view message;
-    // The range the field was checked against; none for the units.
+    // The range the field was checked against; none for the units and for a list of choices.
     std::optional<InputRange> range;
 
     friend bool operator==(const InputFailure &, const InputFailure &) = default;
@@ -69,6 +70,12 @@ struct InputFailure
 // calculation may run.
 [[nodiscard]] std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambdaBar,
                                                                    std::optional<double> mef);
+
+// The check of a table D.1 calculation: lambda-bar first, then the type of section, which is the
+// selected item of the list (`selectedIndex` 0, 1 or 2 for a, b, c; -1 for none chosen). No value
+// when the calculation may run.
+[[nodiscard]] std::optional<InputFailure> checkTableD1Inputs(std::optional<double> lambdaBar,
+                                                             int selectedIndex);
 
 // The text of the warning of `failure` (UTF-8), its numbers in the general form with
 // `decimalSeparator`, the user's: the wording, then the range "от 0,5 до 14"; under a text that is

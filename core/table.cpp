@@ -77,6 +77,31 @@ constexpr TableDescription table75 {
     .noteText = eccentricNoteText,
 };
 
+// The types of section of table D.1, in list order; the index is the table's column.
+constexpr std::string_view sectionTypeNames[] = {"a", "b", "c"};
+
+constexpr TableDescription tableD1 {
+    .number = "Д.1",
+    .source = "СП 16.13330.2011",
+    .title = "Таблица Д.1 (СП 16.13330.2011)",
+    .resultSymbol = "φ",
+    .first = {.symbol = "λ\u0304",
+              .accessibleName = "λ\u0304",
+              .rangeMessage = conditionalSlendernessMessage,
+              .range = tableD1SlendernessRange,
+              .rangeInKgf = std::nullopt},
+    // The type is chosen by the code's table 7, from the section's shape and buckling axis.
+    .second = {.symbol = "тип сечения",
+               .accessibleName = "Тип сечения",
+               .rangeMessage = "Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)",
+               .range = {0, 2},
+               .rangeInKgf = std::nullopt,
+               .choices = sectionTypeNames},
+    .hasUnits = false,
+    .noteCaption = {},
+    .noteText = {},
+};
+
 } // namespace
 
 const TableDescription &describe(Table table)
@@ -87,9 +112,20 @@ const TableDescription &describe(Table table)
     case Table::Table74:
         return table74;
     case Table::Table75:
+        return table75;
+    case Table::TableD1:
         break;
     }
-    return table75;
+    return tableD1;
+}
+
+std::optional<std::string_view> choiceName(const InputDescription &input, double value)
+{
+    for (std::size_t k = 0; k < input.choices.size(); ++k) {
+        if (value == static_cast<double>(k))
+            return input.choices[k];
+    }
+    return std::nullopt;
 }
 
 std::string_view unitsSymbol(UnitsCode units)
@@ -114,6 +150,7 @@ int selectorOf(Table table)
     case Table::Table75:
         return 2;
     case Table::Table72:
+    case Table::TableD1:
         break;
     }
     return 0;

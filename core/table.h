@@ -13,11 +13,13 @@
 // window holds in its hidden field.
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vornel {
 
-enum class Table { Table72, Table74, Table75 };
+// Tables 72, 74 and 75 of SNiP II-23-81*, and table D.1 of SP 16.13330.2011.
+enum class Table { Table72, Table74, Table75, TableD1 };
 
 // Units of the design resistance Ry.
 enum class UnitsCode : int {
@@ -61,6 +63,8 @@ inline constexpr InputRange resistanceRangeKgf {2050, 6550}; // Ry in kgf/cm2
 inline constexpr InputRange conditionalSlendernessRange {0.5, 14};
 // m_ef, tables 74 and 75; the low bound is the double nearest 0.1, so a typed 0.1 passes
 inline constexpr InputRange eccentricityRange {0.1, 20};
+// lambda-bar, table D.1
+inline constexpr InputRange tableD1SlendernessRange {0.4, 14};
 
 // One input of a table. Texts are UTF-8.
 struct InputDescription
@@ -70,13 +74,21 @@ struct InputDescription
     std::string_view rangeMessage; // its warning, before "от low до high"
     InputRange range; // for Ry: in MPa
     std::optional<InputRange> rangeInKgf; // for Ry: in kgf/cm2
+    // An input chosen from a list instead of typed (table D.1's type of section): the items'
+    // names in list order, and the input's value is the chosen item's index. Empty for a number.
+    std::span<const std::string_view> choices {};
 };
+
+// The name of the item `value` stands for in the list of `input`; none for a number input or a
+// value that is no item's index.
+[[nodiscard]] std::optional<std::string_view> choiceName(const InputDescription &input,
+                                                         double value);
 
 // A table as the calculators, the report line and the journal name it. Texts are UTF-8.
 struct TableDescription
 {
-    std::string_view number; // as the design code prints it: "72"
-    std::string_view source; // the design code: "СНиП II-23-81*"
+    std::string_view number; // as the design code prints it: "72", "Д.1"
+    std::string_view source; // the design code: "СНиП II-23-81*", "СП 16.13330.2011"
     std::string_view title; // of its calculator: "Таблица 72"
     std::string_view resultSymbol; // "φ", "φe"
     InputDescription first; // Text1
@@ -88,7 +100,7 @@ struct TableDescription
 
 [[nodiscard]] const TableDescription &describe(Table table);
 
-// The table's number as the design code prints it: "72", "74", "75".
+// The table's number as the design code prints it: "72", "74", "75", "Д.1".
 [[nodiscard]] inline std::string_view tableNumber(Table table)
 {
     return describe(table).number;

@@ -58,6 +58,12 @@ static_assert(accepts(Table72Grid::mpa.secondAxis(), resistanceRangeMpa, false))
 static_assert(accepts(Table72Grid::kgfPerCm2.secondAxis(), resistanceRangeKgf, false));
 static_assert(accepts(Table74Grid.firstAxis(), conditionalSlendernessRange, true));
 static_assert(accepts(Table74Grid.secondAxis(), eccentricityRange, true));
+// Table D.1 reads lambda-bar unconverted: the range is the axis, end to end, and the types of the
+// list are the nodes of the second axis.
+static_assert(TableD1Grid.firstAxis().front() == tableD1SlendernessRange.low &&
+              TableD1Grid.firstAxis().back() == tableD1SlendernessRange.high);
+static_assert(TableD1Grid.secondAxis().size() == 3 && TableD1Grid.secondAxis()[0] == 0 &&
+              TableD1Grid.secondAxis()[1] == 1 && TableD1Grid.secondAxis()[2] == 2);
 static_assert(Table72Grid::mpa.value(0, 0) == 988 && Table72Grid::mpa.value(21, 11) == 57);
 static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 25) == 26);
 static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25);
@@ -81,11 +87,14 @@ const CoefficientGrid &gridOf(Table table, UnitsCode units)
     case Table::Table74:
         return Table74Grid;
     case Table::Table75:
+        return Table75Grid;
+    case Table::TableD1:
         break;
     }
-    return Table75Grid;
+    return TableD1Grid;
 }
 
+// The derivation of table D.1 reads the same grid at the same unconverted inputs.
 std::optional<double> lookupPhiD1(SectionType type, double lambdaBar)
 {
     return TableD1Grid.interpolate(lambdaBar, static_cast<double>(static_cast<int>(type)));

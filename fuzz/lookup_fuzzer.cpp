@@ -9,7 +9,10 @@
 //    text more than half a thousandth away from the value it shows;
 //  - a lookup that gives a value for numbers outside its table or refuses numbers inside it
 //    (both judged after the lookup's own conversion: whole numbers for table 72, single
-//    precision for tables 74 and 75);
+//    precision for tables 74 and 75, none for table D.1);
+//  - in table D.1, a value that rises with lambda-bar, or a type above the one before it at the
+//    same lambda-bar (each printed column falls, and a >= b >= c at every printed node), or a
+//    value for a type that is none of a, b and c;
 //  - inputs that pass the windows' range checks but get no value, or another value than the
 //    lookup's, or a refusal whose failure does not hold for the inputs;
 //  - a derivation that tells another story than its lookup: a value where the lookup has none or
@@ -19,12 +22,16 @@
 //
 // Layout of an input. Byte 0 chooses: bit 0 the calculator (0: table 72, 1: tables 74/75),
 // bits 1-3 the user's locale (see `locales`), bit 4 the selected item of the units list (table
-// 72), bit 7 the raw mode. In text mode the rest is split
-// at the first two line feeds into three fields: the units text ("МПа", "кгс/см2") or the table
-// selector text ("1", "2"), then the first and the second input as typed. In raw mode the rest
-// holds a 4-byte units code or 8-byte selector, then the two inputs as 8-byte doubles, which
-// reach the lookups and `interpolate` directly (NaN, infinities, huge and tiny values), and also
-// the number forms of the display (rounding, the general form, the shown text).
+// 72), bit 6 the table D.1 calculator instead of both others, bit 7 the raw mode. In text mode the
+// rest is split at the first two line feeds into three fields: the units text ("МПа", "кгс/см2")
+// or the table selector text ("1", "2"), then the first and the second input as typed. In raw mode
+// the rest holds a 4-byte units code or 8-byte selector, then the two inputs as 8-byte doubles,
+// which reach the lookups and `interpolate` directly (NaN, infinities, huge and tiny values), and
+// also the number forms of the display (rounding, the general form, the shown text).
+// Table D.1 has one number and the list of types: in text mode bits 4 and 5 give the selected
+// item (0 a, 1 b, 2 c, 3 none chosen), the second field is lambda-bar as typed and the others are
+// not read; in raw mode the rest holds the selected item as a 4-byte integer (any number, -1 for
+// none chosen) and lambda-bar as an 8-byte double.
 //
 // VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
 // covers accepted as well as refused calculations.
@@ -237,8 +244,10 @@ void checkFailure(const InputFailure &failure, std::optional<double> first,
                   std::optional<double> second)
 {
     if (failure.field == InputField::List) {
-        require(failure.reason == FailureReason::UnitsNotRecognised && !failure.range,
-                "a units failure that is not about the units");
+        require((failure.reason == FailureReason::UnitsNotRecognised ||
+                 failure.reason == FailureReason::NothingChosen) &&
+                    !failure.range,
+                "a list's failure that is not about the list");
         return;
     }
     const std::optional<double> value = failure.field == InputField::First ? first : second;
@@ -338,14 +347,64 @@ void calculatePhiE(double selector, double lambdaBar, double mef)
                          derive(*table, lambdaBar, mef));
 }
 
+// One calculation of the table D.1 window: lambda-bar read from Text1 (none for a text that is no
+// number) and the list's selected item.
+void calculatePhiD1(int selectedIndex, std::optional<double> lambdaBar)
+{
+    trace.table = "D.1";
+    trace.code = selectedIndex;
+    trace.x = lambdaBar.value_or(std::nan(""));
+    trace.y = selectedIndex;
+    const double x = trace.x;
+
+    // The lookup of each type, with its derivation, read at lambda-bar unconverted.
+    std::optional<double> before;
+    for (const SectionType type : {SectionType::A, SectionType::B, SectionType::C}) {
+        const double node = static_cast<int>(type);
+        const std::optional<double> r = lookupPhiD1(type, x);
+        checkResult(TableD1Grid, x, node, r);
+        const std::optional<Derivation> d = derive(Table::TableD1, x, node);
+        checkDerivation(d, r, x, node);
+        if (r && before)
+            require(*r <= *before, "a type of section above the one before it");
+        before = r;
+        // A little further along lambda-bar, the value does not rise.
+        const double further = std::nextafter(x, 15.0) + std::fabs(x) * 1e-6;
+        if (const std::optional<double> next = lookupPhiD1(type, further); r && next)
+            require(*next <= *r, "a value that rises with lambda-bar");
+    }
+    for (const int none : {-1, 3, 1 << 30})
+        require(!lookupPhiD1(static_cast<SectionType>(none), x),
+                "a value for a type that is none of a, b and c");
+
+    const bool chosen = selectedIndex >= 0 && selectedIndex <= 2;
+    FieldInputs inputs;
+    inputs.first = lambdaBar;
+    inputs.listIndex = selectedIndex;
+    const Calculation calculation = calculate(Table::TableD1, inputs);
+    if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
+        checkFailure(*failure, lambdaBar, std::nullopt);
+        require(failure->field != InputField::List || !chosen, "a chosen type refused");
+        require(failure->field == InputField::List || failure->field == InputField::First,
+                "a table D.1 refusal of a field it does not have");
+        ++stats.windowRefused;
+        return;
+    }
+    ++stats.windowAccepted;
+    require(chosen && lambdaBar, "a table D.1 calculation without a type or a number");
+    require(std::get<Derivation>(calculation) == *derive(Table::TableD1, *lambdaBar, selectedIndex),
+            "a calculation that is not the lookup of its inputs");
+}
+
 // `interpolate` itself, on every grid, with inputs that no conversion has touched.
 void interpolateEverywhere(double x, double y)
 {
-    const std::array<std::pair<const char *, const CoefficientGrid *>, 4> grids {{
+    const std::array<std::pair<const char *, const CoefficientGrid *>, 5> grids {{
         {"72 (MPa), interpolate", &Table72Grid::mpa},
         {"72 (kgf/cm2), interpolate", &Table72Grid::kgfPerCm2},
         {"74, interpolate", &Table74Grid},
         {"75, interpolate", &Table75Grid},
+        {"D.1, interpolate", &TableD1Grid},
     }};
     for (const auto &[name, grid] : grids) {
         trace.table = name;
@@ -472,6 +531,29 @@ void runText(bool eccentric, int selectedIndex, std::span<const std::uint8_t> by
 
 } // namespace
 
+void runTableD1(bool raw, int selectedIndex, std::span<const std::uint8_t> bytes)
+{
+    if (raw) {
+        const auto index = readRaw<std::int32_t>(bytes);
+        const auto lambdaBar = readRaw<double>(bytes);
+        calculatePhiD1(index, lambdaBar);
+        interpolateEverywhere(lambdaBar, index);
+        checkNumberForms(lambdaBar);
+        return;
+    }
+    const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    // The second field: after the first line feed, up to the next.
+    const auto start = text.find('\n');
+    const std::string_view typed = start == std::string_view::npos
+        ? std::string_view()
+        : text.substr(start + 1).substr(0, text.substr(start + 1).find('\n'));
+    trace.fields[1] = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
+    const std::optional<double> lambdaBar = platform::parseLocaleNumber(trace.fields[1]);
+    if (!lambdaBar)
+        ++stats.notNumbers;
+    calculatePhiD1(selectedIndex == 3 ? -1 : selectedIndex, lambdaBar);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -486,7 +568,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     const int selectedIndex = (header >> 4) & 1;
-    if (header & 0x80)
+    if (header & 0x40)
+        runTableD1((header & 0x80) != 0, (header >> 4) & 3, bytes);
+    else if (header & 0x80)
         runRaw(eccentric, selectedIndex, bytes);
     else
         runText(eccentric, selectedIndex, bytes);

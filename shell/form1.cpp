@@ -19,9 +19,11 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
-// In creation order, which is also the tab order: Command1, Command2, Command3.
+// In creation order, which is also the tab order: Command1, Command2, Command3, Command4. The
+// fourth row, table D.1 of SP 16.13330.2011, stands 840 twips below the third, as the third below
+// the second; the frame and the client area grow by that row.
 constexpr ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 3015, "Выбор таблицы для интерполяции"},
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 3855, "Выбор таблицы для интерполяции"},
     {"Command1", ControlKind::Button, "Frame1", 240, 480, 1215, 375, "Таблица 72"},
     {"Label5", ControlKind::Label, "Frame1", 1680, 600, 3855, 495,
      "(определение коэффициента продольного изгиба центрально-сжатых элементов)"},
@@ -34,10 +36,14 @@ constexpr ControlEntry controls[] = {
     {"Label6", ControlKind::Label, "Frame1", 1680, 1920, 3975, 855,
      "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
      "сквозных стержней в плоскости действия момента, совпадающей с плоскостью симметрии)"},
+    {"Command4", ControlKind::Button, "Frame1", 240, 2760, 1215, 375, "Таблица Д.1"},
+    {"Label7", ControlKind::Label, "Frame1", 1680, 2760, 3975, 855,
+     "(коэффициент устойчивости при центральном сжатии по СП 16.13330.2011: по условной "
+     "гибкости и типу сечения)"},
 };
 
 constexpr int clientWidthTwips = 6375; // twips
-constexpr int clientHeightTwips = 3390;
+constexpr int clientHeightTwips = 4230;
 
 struct ButtonChoice
 {
@@ -50,6 +56,7 @@ constexpr ButtonChoice choices[] = {
     {"Command1", Table::Table72, "Label5"},
     {"Command2", Table::Table74, "Label4"},
     {"Command3", Table::Table75, "Label6"},
+    {"Command4", Table::TableD1, "Label7"},
 };
 
 } // namespace
@@ -72,7 +79,7 @@ Form1::Form1(QWidget *parent)
     setCentralWidget(client);
     const auto built = platform::buildControls(client, controls);
 
-    for (const char *name : {"Label5", "Label4", "Label6"}) {
+    for (const char *name : {"Label5", "Label4", "Label6", "Label7"}) {
         auto *label = platform::controlNamed<QLabel>(built, name);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include "shell/programicon.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/form4.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,6 +111,12 @@ void Shell::openTable(Table table)
         form->show();
         // Within this command, before the user can act on the window.
         form->setTable(table);
+        return;
+    }
+    case Table::TableD1: {
+        auto *form = new Form4;
+        adoptCalculator(form);
+        form->show();
         return;
     }
     }

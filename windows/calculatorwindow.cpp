@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,6 +94,10 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     connect(run, &QPushButton::clicked, this, [this] { runCalculation(); });
     for (QLineEdit *field : client->findChildren<QLineEdit *>())
         connect(field, &QLineEdit::returnPressed, this, [this] { runCalculation(); });
+    // A list that takes no typing has no text field of its own: it answers Enter itself (see
+    // eventFilter).
+    if (m_combo1)
+        m_combo1->installEventFilter(this);
 
     // A result stands only beside the inputs it was computed from: any change of an input or of
     // the list takes it away, with its derivation. The clipboard keeps what was copied.
@@ -222,6 +227,19 @@ void CalculatorWindow::reportFailure(const InputFailure &failure)
     QWidget *field = fieldControl(failure.field);
     field->setFocus();
     platform::selectWholeTextLater(field);
+}
+
+bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // While its popup is open the popup has the keys, and Enter chooses an item there.
+    if (watched == m_combo1 && !m_combo1->isEditable() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runCalculation();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent *event)

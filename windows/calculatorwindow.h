@@ -101,6 +101,7 @@ protected:
     [[nodiscard]] QLineEdit *text3() const { return m_text3; }
 
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The one sequence of a calculation; runs on a click of Command1 and on Enter in any field.

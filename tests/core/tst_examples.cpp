@@ -13,9 +13,13 @@ using namespace vornel::test;
 
 namespace {
 
-Table tableNumbered(int number)
+Table tableNumbered(const QString &number)
 {
-    return number == 72 ? Table::Table72 : number == 74 ? Table::Table74 : Table::Table75;
+    if (number == QStringLiteral("Д.1"))
+        return Table::TableD1;
+    return number == QStringLiteral("72") ? Table::Table72
+        : number == QStringLiteral("74")  ? Table::Table74
+                                          : Table::Table75;
 }
 
 // The control a failure of `field` sends the focus to, as the windows name it.
@@ -33,16 +37,22 @@ QString controlOf(InputField field)
 }
 
 // The fields of an example as a calculator reads them: a number in the example's own format, or
-// none; the units list with the item its text names selected, as a pick from the list leaves it.
+// none; the units list with the item its text names selected, as a pick from the list leaves it;
+// table D.1's list of types with the type chosen, or none.
 FieldInputs fieldsOf(const Example &example)
 {
     const std::string separator = example.separator().toStdString();
     FieldInputs fields;
     fields.first = parseGeneral(example.first.toStdString(), separator);
     fields.second = parseGeneral(example.second.toStdString(), separator);
-    if (example.table == 72) {
+    if (example.table == QStringLiteral("72")) {
         fields.listText = example.list.toStdString();
         fields.listIndex = example.list == QStringLiteral("кгс/см2") ? 1 : 0;
+    }
+    if (example.table == QStringLiteral("Д.1")) {
+        // The type chosen by its place in the list a, b, c; none chosen is -1.
+        fields.listText = example.list.toStdString();
+        fields.listIndex = QStringList {"a", "b", "c"}.indexOf(example.list);
     }
     return fields;
 }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -179,6 +180,7 @@ const JournalRow row72 {{9, 5, 7}, *derive(Table::Table72, 84.6, 315, UnitsCode:
 const JournalRow rowKgf {{9, 6, 0}, *derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2)};
 const JournalRow row74 {{10, 0, 30}, *derive(Table::Table74, 2.75, 0.25)};
 const JournalRow row75 {{23, 59, 59}, *derive(Table::Table75, 0.6, 0.3)};
+const JournalRow rowD1 {{11, 0, 0}, *derive(Table::TableD1, 2.3, 1)};
 
 } // namespace
 
@@ -190,10 +192,11 @@ private Q_SLOTS:
     // for the inputs and the result only.
     void cellsOfARow_data()
     {
-        QTest::addColumn<int>("row"); // 0: table 72 in MPa, 1: in kgf/cm2, 2: table 74, 3: 75
+        QTest::addColumn<int>(
+            "row"); // 0: table 72 in MPa, 1: in kgf/cm2, 2: table 74, 3: 75, 4: D.1
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("texts"); // all but the line
-        QTest::addColumn<QList<double>>("values"); // first, second, result
+        QTest::addColumn<QList<double>>("values"); // first, second, result; NaN: not a number
 
         QTest::newRow("72 in MPa, comma")
             << 0 << QStringLiteral(",")
@@ -210,6 +213,10 @@ private Q_SLOTS:
         QTest::newRow("75, the last second of the day")
             << 3 << QStringLiteral(".") << QStringList {"23:59:59", "75", "0.6", "0.3", "", "0.766"}
             << QList<double> {0.6, 0.3, 0.766};
+        // The type of section by its letter, which a spreadsheet must not take for a number.
+        QTest::newRow("D.1 names its table and its type")
+            << 4 << QStringLiteral(",") << QStringList {"11:00:00", "Д.1", "2,3", "b", "", "0,777"}
+            << QList<double> {2.3, std::nan(""), 0.777};
     }
     void cellsOfARow()
     {
@@ -217,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, separator);
         QFETCH(QStringList, texts);
         QFETCH(QList<double>, values);
-        const JournalRow journalRow = std::array {row72, rowKgf, row74, row75}.at(row);
+        const JournalRow journalRow = std::array {row72, rowKgf, row74, row75, rowD1}.at(row);
         const std::string sep = separator.toStdString();
         const JournalCells cells = journalCells(journalRow, sep);
         for (int k = 0; k < 6; ++k)
@@ -225,6 +232,10 @@ private Q_SLOTS:
         QCOMPARE(cells[6].text, derivationLine(journalRow.derivation, sep));
         const QList<std::optional<double>> got {cells[2].value, cells[3].value, cells[5].value};
         for (qsizetype k = 0; k < got.size(); ++k) {
+            if (std::isnan(values[k])) {
+                QVERIFY(!got[k]);
+                continue;
+            }
             QVERIFY(got[k]);
             QCOMPARE(*got[k], values[k]);
         }

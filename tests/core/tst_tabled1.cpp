@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Table D.1 of SP 16.13330.2011 and its lookup, checked against the printed table and against the
-// code's own formula for phi, from which the table was computed.
+// code's own formula for phi, from which the table was computed; and its calculation, from the
+// fields as read to the warning or the derivation line.
+#include "core/calculation.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
 
@@ -11,6 +13,8 @@
 using namespace vornel;
 
 Q_DECLARE_METATYPE(vornel::SectionType)
+Q_DECLARE_METATYPE(vornel::InputField)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -185,6 +189,70 @@ private Q_SLOTS:
             else
                 QVERIFY2(std::fabs(printed - formula) <= 1, where.constData());
         }
+    }
+
+    // The calculation of table D.1 as a window runs it: lambda-bar from Text1 and the list's
+    // selected type. Each row gives the field the warning names and its text, or the line of
+    // the result; lambda-bar is checked first, then the type.
+    void calculation_data()
+    {
+        QTest::addColumn<std::optional<double>>("lambdaBar");
+        QTest::addColumn<int>("listIndex");
+        QTest::addColumn<InputField>("failedField");
+        QTest::addColumn<QString>("text"); // the warning, or the derivation line
+        const auto ok = InputField(-1);
+        const QString range =
+            QStringLiteral("Значение условной гибкости находится в пределах от 0,4 до 14");
+        const QString noType =
+            QStringLiteral("Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)");
+        QTest::newRow("b midway")
+            << std::optional(2.3) << 1 << ok
+            << "φ = 0,777 (СП 16.13330.2011, табл. Д.1, тип сечения b; λ̄ = 2,3; интерполяция "
+               "между λ̄ = 2,2 и 2,4; φ×1000 в узлах: 794 и 760; без округления 0,777)";
+        QTest::newRow("a on a node")
+            << std::optional(0.4) << 0 << ok
+            << "φ = 0,999 (СП 16.13330.2011, табл. Д.1, тип сечения a; λ̄ = 0,4; узел таблицы, "
+               "φ×1000 = 999)";
+        QTest::newRow("c on the last node")
+            << std::optional(14.0) << 2 << ok
+            << "φ = 0,039 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 14; узел таблицы, "
+               "φ×1000 = 39)";
+        QTest::newRow("c, a kept cell")
+            << std::optional(1.2) << 2 << ok
+            << "φ = 0,878 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 1,2; узел таблицы, "
+               "φ×1000 = 878)";
+        QTest::newRow("below the range") << std::optional(0.39) << 1 << InputField::First << range;
+        QTest::newRow("above the range")
+            << std::optional(14.001) << 1 << InputField::First << range;
+        QTest::newRow("no number") << std::optional<double>() << 1 << InputField::First
+                                   << range +
+                QStringLiteral("\nВведите число, например 0,4; десятичный разделитель — «,»");
+        QTest::newRow("no type") << std::optional(2.3) << -1 << InputField::List << noType;
+        QTest::newRow("an index beyond c") << std::optional(2.3) << 3 << InputField::List << noType;
+        QTest::newRow("lambda-bar before the type")
+            << std::optional(15.0) << -1 << InputField::First << range;
+    }
+    void calculation()
+    {
+        QFETCH(std::optional<double>, lambdaBar);
+        QFETCH(int, listIndex);
+        QFETCH(InputField, failedField);
+        QFETCH(QString, text);
+        FieldInputs inputs;
+        inputs.first = lambdaBar;
+        inputs.listIndex = listIndex;
+        const Calculation calculation = calculate(Table::TableD1, inputs);
+        if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
+            QCOMPARE(int(failure->field), int(failedField));
+            QCOMPARE(QString::fromStdString(warningText(*failure, ",")), text);
+            return;
+        }
+        QCOMPARE(int(failedField), -1);
+        const Derivation &derivation = std::get<Derivation>(calculation);
+        QCOMPARE(QString::fromStdString(derivationLine(derivation, ",")), text);
+        // The lookup and the derivation read the same grid at the same point.
+        QCOMPARE(vornel::lookupPhiD1(SectionType(listIndex), *lambdaBar),
+                 std::optional(derivation.result()));
     }
 };
 

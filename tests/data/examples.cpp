@@ -33,8 +33,10 @@ QList<Example> readExamples()
         Example example;
         example.name = cells[0];
         example.locale = cells[1];
-        bool ok = false;
-        example.table = cells[2].toInt(&ok);
+        example.table = cells[2];
+        const bool ok = QStringList {QStringLiteral("72"), QStringLiteral("74"),
+                                     QStringLiteral("75"), QStringLiteral("Д.1")}
+                            .contains(example.table);
         example.first = cells[3];
         example.second = cells[4];
         example.list = cells[5];

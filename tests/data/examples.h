@@ -15,10 +15,12 @@ struct Example
 {
     QString name;
     QString locale; // "ru_RU" or "en_US"
-    int table = 0; // 72, 74 or 75
+    QString table; // as printed: "72", "74", "75" or "Д.1"
     QString first; // Text1 as typed
-    QString second; // Text2 as typed
-    QString list; // the units as typed into the units list; empty for tables 74 and 75
+    QString second; // Text2 as typed; empty for table D.1, which has none
+    // The units as typed into the units list (table 72), or the type of section chosen in the list
+    // (table D.1; empty for none chosen); empty for tables 74 and 75.
+    QString list;
     QString result; // what Text3 shows; for a refusal, empty
     QString focus; // for a refusal, the control that then has the focus; else empty
     QString text; // the derivation line, or the warning's text

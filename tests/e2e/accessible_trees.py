@@ -42,6 +42,7 @@ CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("me
 # Each button is described by the label beside it.
 FORM1 = Expected("frame", MAIN_MENUS + [
     ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
+    ("push button", "Таблица Д.1"),
 ], descriptions=(
     ("Таблица 72", "(определение коэффициента продольного изгиба центрально-сжатых элементов)"),
     ("Таблица 74", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
@@ -50,6 +51,8 @@ FORM1 = Expected("frame", MAIN_MENUS + [
     ("Таблица 75", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
                    "сквозных стержней в плоскости действия момента, совпадающей с плоскостью "
                    "симметрии)"),
+    ("Таблица Д.1", "(коэффициент устойчивости при центральном сжатии по СП 16.13330.2011: по "
+                    "условной гибкости и типу сечения)"),
 ))
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
@@ -78,6 +81,15 @@ FORM3_74 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304", "mef", "φe"),
                     inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
 FORM3_75 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304ef", "m", "φe"),
                     inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
+SECTION_TYPE = "Тип сечения"
+PHI_D1 = "Значение коэффициента устойчивости при центральном сжатии"
+# The list of types takes no typing: it is the list alone, named for what it is, with no field in
+# it. Lambda-bar is one name, its bar included.
+FORM4 = Expected("frame", CALCULATOR_MENUS + [
+    ("text", LAMBDA_BAR), ("combo box", SECTION_TYPE),
+    ("push button", "Запуск на расчет"),
+    ("text", PHI_D1),
+], labels=("λ\u0304", SECTION_TYPE, "φ"), inputs=(LAMBDA_BAR, SECTION_TYPE), result=PHI_D1)
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
                     labels=(f"Ворнел, версия {version.short()}.", "Декабрь 2004 г."))

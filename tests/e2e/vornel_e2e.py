@@ -39,6 +39,7 @@ from xsession import DesktopError, XSession, skip_or_fail, unavailable, wait_unt
 
 MAIN = f"Ворнел v.{version.short()}."
 TABLE72, TABLE74, TABLE75 = "Таблица 72", "Таблица 74", "Таблица 75"
+TABLED1 = "Таблица Д.1 (СП 16.13330.2011)"
 HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
@@ -46,6 +47,7 @@ JOURNAL = "Журнал расчётов"
 SAVE_DIALOG = "Сохранить журнал"
 SENTINEL = "-- nothing selected --"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
+         TABLED1: trees.FORM4,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
 
 NOTE_TEXT = ("Полученное значение коэффициента следует принимать не более величины коэффициента "
@@ -82,7 +84,11 @@ RANGE_WARNINGS = {
     "Ry kgf": ("72: Ry in kgf/cm2 out of range", "72: Ry in kgf/cm2 no number"),
     "lambda-bar": ("74: lambda-bar out of range", "74: lambda-bar no number"),
     "m_ef": ("74: m_ef out of range", "74: m_ef no number"),
+    "lambda-bar D.1": ("Д.1: lambda-bar out of range", "Д.1: lambda-bar no number"),
 }
+# Table D.1 with no type of section chosen, and its line of type b at lambda-bar 2.3.
+TYPE_REFUSED = "Д.1: no type chosen"
+LINE_D1 = "Д.1: type b, between lambda-bar 2.2 and 2.4"
 # The derivation line of Table 72 at lambda 85, Ry 315 MPa.
 LINE_72 = "72: lambda 85, Ry 315 MPa, bilinear"
 
@@ -97,6 +103,13 @@ REFUSED_72 = [
     ("64", "~3150.5", "кгс/см2", "Ry kgf", True, 2, "3150", "0.741"),
     ("5", "315", "МПа", "lambda", False, 1, "85", "0.567"),
     ("85", "3150", "МПа", "Ry MPa", False, 2, "315", "0.567"),  # kgf/cm2 with the units on MPa
+]
+# Table D.1 after its type c was chosen: the list is passed by Tab and keeps c over Ctrl+N.
+REFUSED_D1 = [
+    ("0.3", "", None, "lambda-bar D.1", False, 1, "1.3", "0.86"),
+    ("~1.3", "", None, "lambda-bar D.1", True, 1, "1.3", "0.86"),
+    ("", "", None, "lambda-bar D.1", True, 1, "1.3", "0.86"),
+    ("14.5", "", None, "lambda-bar D.1", False, 1, "1.3", "0.86"),
 ]
 REFUSED_74 = [
     ("~2.75", "0.25", None, "lambda-bar", True, 1, "2.75", "0.634"),
@@ -150,6 +163,13 @@ class HtmlTable(html.parser.HTMLParser):
         parser.close()
         return parser.rows
 
+# Table D.1's accepted calculations in the walk, in their order: b at 2.3 after the refusal for no
+# type, a and c at 1, REFUSED_D1 corrected, then c at 1 after Ctrl+N.
+JOURNAL_ROWS_D1 = ([("Д.1", "2.3", "b", "", "0.777"), ("Д.1", "1", "a", "", "0.968"),
+                    ("Д.1", "1", "c", "", "0.901")]
+                   + [("Д.1", "1.3", "c", "", "0.86")] * len(REFUSED_D1)
+                   + [("Д.1", "1", "c", "", "0.901")])
+
 
 class Failure(Exception):
     pass
@@ -180,7 +200,7 @@ class Walk:
         self.tree = bus.tree(self.app.pid) if bus else None  # None: AT-SPI is not read
         self.titles = {}  # the title of each calculator window opened, by its id
         self.main = None
-        self.main_focus = 0  # which of the main window's three buttons holds the focus
+        self.main_focus = 0  # which of the main window's four buttons holds the focus
 
     def num(self, text):
         """A number as the user of this locale types and reads it."""
@@ -300,7 +320,7 @@ class Walk:
     def open_table(self, index, title):
         """Opens a table from the main window with Tab and Space on its button."""
         self.x.activate(self.main)
-        tabs = (index - self.main_focus) % 3
+        tabs = (index - self.main_focus) % 4
         self.x.key(*(["Tab"] * tabs), "space")
         self.main_focus = index
         wid = self.open_window(title)
@@ -446,17 +466,7 @@ class Walk:
             else:
                 # New empties the fields and puts the focus in Text1; typing after End proves
                 # that both fields were emptied, and the clipboard keeps the last result
-                before = self.clipboard()
-                self.x.key("ctrl+n")
-                if self.wine:
-                    # reading a field back copies it there: the clipboard is looked at first,
-                    # once the help window that F1 opens shows that the keys before it were handled
-                    self.close_by_window_manager(self.open_help(form3), HELP)
-                    self.x.activate(form3)
-                    self.expect_clipboard(before, "New must not touch the clipboard")
-                self.type_field(self.num(lam))
-                if not self.wine:
-                    self.expect_clipboard(before, "New must not touch the clipboard")
+                self.new_keeps_clipboard(form3, self.num(lam))
             self.x.key("Tab")
             if not first:
                 self.x.key("End")
@@ -465,11 +475,53 @@ class Walk:
             first = False
         return form3
 
-    def journal(self, wid, rows):
+    def new_keeps_clipboard(self, wid, text):
+        """Ctrl+N in calculator WID, then TEXT typed into Text1: New empties the fields and puts
+        the focus in Text1, and the clipboard keeps the last result."""
+        before = self.clipboard()
+        self.x.key("ctrl+n")
+        if self.wine:
+            # reading a field back copies it there: the clipboard is looked at first, once the
+            # help window that F1 opens shows that the keys before it were handled
+            self.close_by_window_manager(self.open_help(wid), HELP)
+            self.x.activate(wid)
+            self.expect_clipboard(before, "New must not touch the clipboard")
+        self.type_field(text)
+        if not self.wine:
+            self.expect_clipboard(before, "New must not touch the clipboard")
+
+    def table_d1(self):
+        """Table D.1 from the keyboard: refused with no type chosen, the focus then on the list,
+        where a letter chooses the type; a result of each type and the derivation line."""
+        form4 = self.open_table(3, TABLED1)
+        self.expect_tree(TABLED1)
+        self.type_field(self.num("2.3"))
+        self.x.key("Return")
+        self.dismiss_warning(form4, self.example(TYPE_REFUSED), trees.SECTION_TYPE,
+                             "Table D.1 with no type")
+        self.x.key("b")
+        self.calculate(form4, "0.777", "Table D.1, type b, lambda-bar 2.3")
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(self.example(LINE_D1), "Ctrl+Shift+C after b at 2.3")
+        for lam, letter, shown in (("1", "a", "0.968"), ("1", "c", "0.901")):
+            # back to Text1, whose text Tab selects, then on to the list
+            self.x.key("shift+Tab")
+            self.type_field(self.num(lam))
+            self.x.key("Tab", letter)
+            self.calculate(form4, shown, f"Table D.1, type {letter}, lambda-bar {lam}")
+        return form4
+
+    def new_keeps_the_type(self, wid):
+        """Ctrl+N empties lambda-bar and keeps the type c: Enter gives c's value at once."""
+        self.new_keeps_clipboard(wid, "1")
+        self.calculate(wid, "0.901", "Table D.1 after Ctrl+N, type c kept")
+
+    def journal(self, wid, rows, shown_first=True):
         """Ctrl+H in calculator WID shows the journal with ROWS, (table, first, second, units,
         result) each, in the order calculated; Ctrl+A and Ctrl+C copy them as tab-separated
         lines and as an HTML table, each after the header row; Ctrl+S saves them (save_journal);
-        Alt+F4 closes it and calculator WID is active again."""
+        Alt+F4 closes it and calculator WID is active again. Opened again, the journal shows its
+        last rows, not its first (SHOWN_FIRST false): a screen reader reads the last row there."""
         self.x.activate(wid)
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
@@ -481,10 +533,16 @@ class Walk:
             check(any(node.role == "table" for node in nodes), "the journal shows no table")
             cells = [node.name for node in nodes if node.role == "table cell"]
             headers = [node.name for node in nodes if "header" in node.role]
-            # the first row after its time
-            first_row = ["72", "85", "315", "МПа", self.num("0.567"), self.example(LINE_72)]
-            check(cells[1:7] == first_row,
-                  f"the journal's first row, as a screen reader reads it: {cells[:7]}")
+            if shown_first:
+                # the first row after its time
+                first_row = ["72", "85", "315", "МПа", self.num("0.567"), self.example(LINE_72)]
+                check(cells[1:7] == first_row,
+                      f"the journal's first row, as a screen reader reads it: {cells[:7]}")
+            else:
+                table, first, second, units, result = rows[-1]
+                last_row = [table, self.num(first), self.num(second), units, self.num(result)]
+                check(any(cells[k:k + 5] == last_row for k in range(len(cells))),
+                      f"the journal's last row {last_row}, as a screen reader reads it: {cells}")
             check("Результат" in headers, f"the journal's column headers: {headers}")
         self.x.key("ctrl+a", "ctrl+c")
         want = [(table, self.num(first), self.num(second), units, self.num(result))
@@ -550,6 +608,8 @@ class Walk:
             wrong = [(k, row, want[k]) for k, row in enumerate(rows[:len(want)]) if row != want[k]]
             check(rows == want, f"{path} read back: {len(rows)} rows, {len(want)} expected; "
                                 f"the first row that differs, as read and as expected: {wrong[:1]}")
+            # a later save of the walk writes a new file, not over this one (no question)
+            os.remove(path)
 
     def quit_calculator(self, wid, title):
         self.x.activate(wid)
@@ -625,6 +685,21 @@ def walk(x, binary, lang, bus, wine=False):
          lambda: w.journal(state["form3"], JOURNAL_ROWS)),
         ("Ctrl+Q in Table 75 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE75)),
+    ]
+
+    def td1():
+        state["form4"] = w.table_d1()
+
+    cases += [
+        ("Table D.1 from the keyboard: no type refused, then each type, the derivation line", td1),
+        ("Table D.1's refused inputs: each warning's text, then corrected with the type kept",
+         lambda: w.refused_inputs(state["form4"], REFUSED_D1)),
+        ("Table D.1: Ctrl+N keeps the type and the clipboard",
+         lambda: w.new_keeps_the_type(state["form4"])),
+        ("Ctrl+H in Table D.1: its rows, named Д.1 with the type, after the other tables'",
+         lambda: w.journal(state["form4"], JOURNAL_ROWS + JOURNAL_ROWS_D1, shown_first=False)),
+        ("Ctrl+Q in Table D.1 brings back the main window",
+         lambda: w.quit_calculator(state["form4"], TABLED1)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),
     ]
     return w, cases

@@ -24,6 +24,7 @@ std::span<const NamedWindow> everyWindow()
         {"Form2", newForm2},
         {"Form3, table 74", newForm3<Table::Table74>},
         {"Form3, table 75", newForm3<Table::Table75>},
+        {"Form4", newForm4},
         {"FormText", make<FormText>},
         {"frmAbout", make<frmAbout>},
     };

@@ -21,7 +21,7 @@ struct NamedWindow
 };
 
 // Every window of the program, Form3 in the look of each of its tables: Form1, Form2,
-// "Form3, table 74", "Form3, table 75", FormText, frmAbout.
+// "Form3, table 74", "Form3, table 75", Form4, FormText, frmAbout.
 [[nodiscard]] std::span<const NamedWindow> everyWindow();
 
 } // namespace vornel::test

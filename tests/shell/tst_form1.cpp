@@ -42,7 +42,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QSize client = form.centralWidget()->size();
         QVERIFY(client.width() >= vornel::platform::twipsToPixels(6375, &form));
-        QVERIFY(client.height() >= vornel::platform::twipsToPixels(3390, &form));
+        // Four rows of tables: the design's 3390 twips and the 840 of the row of table D.1.
+        QVERIFY(client.height() >= vornel::platform::twipsToPixels(4230, &form));
         form.resize(form.width() / 2, form.height() / 2);
         QCOMPARE(form.centralWidget()->size(), client);
 
@@ -62,7 +63,7 @@ private Q_SLOTS:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(QApplication::focusWidget(), button(form, "Command1"));
-        for (const char *next : {"Command2", "Command3", "Command1"}) {
+        for (const char *next : {"Command2", "Command3", "Command4", "Command1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), button(form, next));
         }
@@ -75,6 +76,7 @@ private Q_SLOTS:
         QTest::newRow("Таблица 72") << "Command1" << Table::Table72;
         QTest::newRow("Таблица 74") << "Command2" << Table::Table74;
         QTest::newRow("Таблица 75") << "Command3" << Table::Table75;
+        QTest::newRow("Таблица Д.1") << "Command4" << Table::TableD1;
     }
 
     void keysPressTheFocusedButton()
@@ -111,6 +113,8 @@ private Q_SLOTS:
                                                    << "Command2";
         QTest::newRow("Label6, beside Таблица 75") << "Label6"
                                                    << "Command3";
+        QTest::newRow("Label7, beside Таблица Д.1") << "Label7"
+                                                    << "Command4";
     }
 
     // A screen reader gives each button's description along with its caption: the label beside it.

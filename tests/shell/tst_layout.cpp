@@ -358,7 +358,21 @@ private Q_SLOTS:
         // its tail: unscrolled, the caret moves by the text's width from its start to its end.
         for (QComboBox *list : window->findChildren<QComboBox *>()) {
             QLineEdit *edit = list->lineEdit();
-            QVERIFY(edit);
+            if (!edit) {
+                // A list that takes no typing draws its item in the style's text rectangle.
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                option.editable = false;
+                const QRect text = list->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+                for (int item = 0; item < list->count(); ++item)
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(item)) <=
+                                 text.width(),
+                             qPrintable(QStringLiteral("%1 %2 does not show «%3» whole")
+                                            .arg(list->objectName(), describe(list->geometry()),
+                                                 list->itemText(item))));
+                continue;
+            }
             const int shown = list->currentIndex();
             for (int item = 0; item < list->count(); ++item) {
                 list->setCurrentIndex(item);

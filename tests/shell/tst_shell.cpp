@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/form4.h"
 #include "windowtestkit.h"
 
 #include <QAction>
@@ -30,7 +31,9 @@ namespace texts = vornel::test::texts;
 
 namespace {
 
-enum class Table { None, T72, T74, T75 };
+enum class Table { None, T72, T74, T75, TD1 };
+// How the table's button in Form1 is pressed.
+enum class Pressing { Space, Click };
 enum class Closing { ExitShortcut, ExitMenu, CloseBox };
 enum class Request { None, HelpKey, HelpMenu, AboutMenu };
 
@@ -43,6 +46,8 @@ const char *buttonFor(Table table)
         return "Command2";
     case Table::T75:
         return "Command3";
+    case Table::TD1:
+        return "Command4";
     case Table::None:
         break;
     }
@@ -161,7 +166,8 @@ int openCalculators()
     int count = 0;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
         if (qobject_cast<const vornel::Form2 *>(window) ||
-            qobject_cast<const vornel::Form3 *>(window))
+            qobject_cast<const vornel::Form3 *>(window) ||
+            qobject_cast<const vornel::Form4 *>(window))
             ++count;
     }
     return count;
@@ -171,19 +177,24 @@ int openCalculators()
 
 Q_DECLARE_METATYPE(Table)
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Pressing)
 Q_DECLARE_METATYPE(Request)
 
 class ShellTest : public QObject
 {
     Q_OBJECT
 private:
-    // Presses the table's button in Form1 with Space, as a user would; returns the calculator.
-    static QMainWindow *open(Table table)
+    // Presses the table's button in Form1 with Space or a click, as a user would; returns the
+    // calculator.
+    static QMainWindow *open(Table table, Pressing pressing = Pressing::Space)
     {
         auto *button =
             mainWindow()->findChild<QPushButton *>(QString::fromLatin1(buttonFor(table)));
         button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
+        if (pressing == Pressing::Click)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(button, Qt::Key_Space);
         return calculatorWindow();
     }
 
@@ -216,6 +227,11 @@ private:
             QCOMPARE(calculator->windowTitle(), texts::table72Title);
             return;
         }
+        if (table == Table::TD1) {
+            QVERIFY(qobject_cast<vornel::Form4 *>(calculator));
+            QCOMPARE(calculator->windowTitle(), texts::tableD1Title);
+            return;
+        }
         QVERIFY(qobject_cast<vornel::Form3 *>(calculator));
         const bool is74 = table == Table::T74;
         QCOMPARE(calculator->windowTitle(), is74 ? texts::table74Title : texts::table75Title);
@@ -241,6 +257,7 @@ private:
         QTest::newRow("Table 72") << Table::T72 << Request::None << "Form2" << texts::table72Title;
         QTest::newRow("Table 74") << Table::T74 << Request::None << "Form3" << texts::table74Title;
         QTest::newRow("Table 75") << Table::T75 << Request::None << "Form3" << texts::table75Title;
+        QTest::newRow("Table D.1") << Table::TD1 << Request::None << "Form4" << texts::tableD1Title;
         QTest::newRow("help") << Table::None << Request::HelpKey << "FormText" << texts::helpTitle;
         QTest::newRow("about") << Table::None << Request::AboutMenu << "frmAbout"
                                << texts::aboutTitle;
@@ -399,29 +416,42 @@ private Q_SLOTS:
         QVERIFY(help && help->isVisible());
     }
 
-    // The state table: Choosing --button--> Table 72/74/75 --the calculator closes--> Choosing.
+    // The state table: Choosing --button--> Table 72/74/75/D.1 --the calculator closes-->
+    // Choosing.
     void transitions_data()
     {
         QTest::addColumn<Table>("table");
         QTest::addColumn<Closing>("closing");
-        QTest::newRow("Table 72, closed by Ctrl+Q") << Table::T72 << Closing::ExitShortcut;
-        QTest::newRow("Table 72, closed by its close box") << Table::T72 << Closing::CloseBox;
-        QTest::newRow("Table 74, closed by Ctrl+Q") << Table::T74 << Closing::ExitShortcut;
-        QTest::newRow("Table 74, closed by Файл > Выход") << Table::T74 << Closing::ExitMenu;
-        QTest::newRow("Table 75, closed by Ctrl+Q") << Table::T75 << Closing::ExitShortcut;
-        QTest::newRow("Table 75, closed by its close box") << Table::T75 << Closing::CloseBox;
+        QTest::addColumn<Pressing>("pressing");
+        const auto space = Pressing::Space;
+        QTest::newRow("Table 72, closed by Ctrl+Q") << Table::T72 << Closing::ExitShortcut << space;
+        QTest::newRow("Table 72, closed by its close box")
+            << Table::T72 << Closing::CloseBox << space;
+        QTest::newRow("Table 74, closed by Ctrl+Q") << Table::T74 << Closing::ExitShortcut << space;
+        QTest::newRow("Table 74, closed by Файл > Выход")
+            << Table::T74 << Closing::ExitMenu << space;
+        QTest::newRow("Table 75, closed by Ctrl+Q") << Table::T75 << Closing::ExitShortcut << space;
+        QTest::newRow("Table 75, closed by its close box")
+            << Table::T75 << Closing::CloseBox << space;
+        QTest::newRow("Table D.1, clicked, closed by Ctrl+Q")
+            << Table::TD1 << Closing::ExitShortcut << Pressing::Click;
+        QTest::newRow("Table D.1, closed by its close box")
+            << Table::TD1 << Closing::CloseBox << space;
+        QTest::newRow("Table 72, clicked, closed by Файл > Выход")
+            << Table::T72 << Closing::ExitMenu << Pressing::Click;
     }
 
     void transitions()
     {
         QFETCH(Table, table);
         QFETCH(Closing, closing);
+        QFETCH(Pressing, pressing);
         Shell shell;
         QSignalSpy ended(&shell, &Shell::noWindowOpen);
         shell.start();
         QVERIFY(activate(mainWindow()));
 
-        QPointer<QMainWindow> calculator = open(table);
+        QPointer<QMainWindow> calculator = open(table, pressing);
         verifyOpened(table);
         if (QTest::currentTestFailed())
             return;
@@ -451,6 +481,7 @@ private Q_SLOTS:
         QTest::newRow("75, closed, then 74") << Table::T75 << Table::T74;
         QTest::newRow("74, closed, then 74 again") << Table::T74 << Table::T74;
         QTest::newRow("72, closed, then 72 again") << Table::T72 << Table::T72;
+        QTest::newRow("D.1, closed, then D.1 again") << Table::TD1 << Table::TD1;
     }
 
     void reopeningStartsAfresh()
@@ -467,6 +498,11 @@ private Q_SLOTS:
         QVERIFY(!fields.isEmpty());
         for (QLineEdit *field : fields)
             QTest::keyClicks(field, QStringLiteral("12"));
+        // A list to choose from, such as table D.1's types, is left with a choice made.
+        for (QComboBox *list : earlier->findChildren<QComboBox *>()) {
+            if (!list->isEditable())
+                list->setCurrentIndex(1);
+        }
         earlier->close();
         waitUntil([&] { return !earlier; });
         QVERIFY(!earlier);
@@ -478,13 +514,15 @@ private Q_SLOTS:
         for (const QLineEdit *field : typingFields(later))
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
         // Apart from what the main window sets, the same as a window no one has touched.
-        QScopedPointer<QMainWindow> fresh(second == Table::T72
-                                              ? static_cast<QMainWindow *>(new vornel::Form2)
-                                              : new vornel::Form3);
+        QScopedPointer<QMainWindow> fresh(
+            second == Table::T72       ? static_cast<QMainWindow *>(new vornel::Form2)
+                : second == Table::TD1 ? static_cast<QMainWindow *>(new vornel::Form4)
+                                       : new vornel::Form3);
         QStringList expected = fieldTexts(fresh.get());
         expected.replaceInStrings(QStringLiteral("Text4="),
                                   QStringLiteral("Text4=") + (second == Table::T74 ? u'1' : u'2'));
-        QCOMPARE(fieldTexts(later), second == Table::T72 ? fieldTexts(fresh.get()) : expected);
+        const bool hasTableField = second == Table::T74 || second == Table::T75;
+        QCOMPARE(fieldTexts(later), hasTableField ? expected : fieldTexts(fresh.get()));
     }
 
     // Help and About from each window: modeless, one of each, centred over the window that
@@ -497,6 +535,7 @@ private Q_SLOTS:
         QTest::newRow("F1 in Table 72") << Table::T72 << Request::HelpKey;
         QTest::newRow("F1 in Table 74") << Table::T74 << Request::HelpKey;
         QTest::newRow("F1 in Table 75") << Table::T75 << Request::HelpKey;
+        QTest::newRow("F1 in Table D.1") << Table::TD1 << Request::HelpKey;
         QTest::newRow("? > Помощь in Table 74") << Table::T74 << Request::HelpMenu;
         QTest::newRow("? > О программе in Form1") << Table::None << Request::AboutMenu;
         QTest::newRow("? > О программе in Table 72") << Table::T72 << Request::AboutMenu;

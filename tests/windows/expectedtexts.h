@@ -18,6 +18,7 @@ inline const QString mainTitle = QStringLiteral("Ворнел v." VORNEL_VERSION
 inline const QString table72Title = QStringLiteral("Таблица 72");
 inline const QString table74Title = QStringLiteral("Таблица 74");
 inline const QString table75Title = QStringLiteral("Таблица 75");
+inline const QString tableD1Title = QStringLiteral("Таблица Д.1 (СП 16.13330.2011)");
 inline const QString helpTitle = QStringLiteral("Помощь");
 inline const QString aboutTitle = QStringLiteral("О программе");
 // The about box's line with the version.
@@ -64,6 +65,15 @@ inline QString mefMessagePoint()
 inline QString mefMessageComma()
 {
     return warningOf("74: m_ef out of range", "ru_RU");
+}
+
+inline QString lambdaBarD1MessageComma()
+{
+    return warningOf("Д.1: lambda-bar out of range", "ru_RU");
+}
+inline QString sectionTypeMessage()
+{
+    return warningOf("Д.1: no type chosen", "ru_RU");
 }
 
 // The line a warning adds when its field holds no number, before its example and after it.

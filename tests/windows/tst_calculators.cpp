@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What both calculators do alike, run over each of them (Form3 in both of its looks): how they
+// What the calculators do alike, run over each of them (Form3 in both of its looks): how they
 // open, the tab order, Enter from every field, New, the click selection, the focus and the
 // clipboard after a refusal, and the menus. What only one of them does is in its own suite.
 #include "expectedtexts.h"
@@ -30,7 +30,8 @@ struct Calculator
     CalculatorWindow *(*create)(); // unshown, with its table given as the main window does
     QStringList tabOrder; // from Text1 on
     QStringList enterFields; // every control Enter runs the calculation from
-    // A calculation that runs, in the suite's Russian locale, and what it shows.
+    // A calculation that runs, in the suite's Russian locale, and what it shows. The second input
+    // is Text2's text or, where the window has no Text2 (Form4), the item chosen in Combo1.
     QString first, second, shown;
     bool showsNote; // the note box follows every result
     QString outOfRangeFirst; // a refused first input
@@ -82,6 +83,20 @@ const Calculator calculators[] = {
         .outOfRangeSecond = "21",
         .secondMessage = texts::mefMessageComma,
     },
+    {
+        .name = "Form4",
+        .create = newForm4,
+        .tabOrder = {"Combo1", "Command1", "Text3", "Text1"},
+        .enterFields = {"Text1", "Combo1", "Text3", "Command1"},
+        .first = "2,3",
+        .second = "b",
+        .shown = "0,777",
+        .showsNote = false,
+        .outOfRangeFirst = "0,3",
+        .firstMessage = texts::lambdaBarD1MessageComma,
+        .outOfRangeSecond = "", // no type chosen
+        .secondMessage = texts::sectionTypeMessage,
+    },
 };
 
 const Calculator &calculatorNamed(const QString &name)
@@ -103,6 +118,7 @@ private:
     QLineEdit *text1 = nullptr;
     QLineEdit *text2 = nullptr;
     QLineEdit *text3 = nullptr;
+    QComboBox *types = nullptr; // Combo1, where there is one
     QPushButton *command1 = nullptr;
 
     // A row for each calculator, its name first in the row's name; `more` adds the rest of it.
@@ -133,9 +149,21 @@ private:
         text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         text2 = window->findChild<QLineEdit *>(QStringLiteral("Text2"));
         text3 = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        types = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
         command1 = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-        return text1 && text2 && text3 && command1;
+        return text1 && (text2 || types) && text3 && command1;
     }
+
+    // The second input: Text2's text, or the item of that name chosen in the list of a window
+    // without Text2 (none for an empty name).
+    void setSecond(const QString &value)
+    {
+        if (text2)
+            text2->setText(value);
+        else
+            types->setCurrentIndex(types->findText(value));
+    }
+    QWidget *secondField() const { return text2 ? static_cast<QWidget *>(text2) : types; }
 
     void clickCalculate()
     {
@@ -173,6 +201,8 @@ private Q_SLOTS:
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(QApplication::focusWidget(), text1);
         for (QLineEdit *field : {text1, text2, text3}) {
+            if (!field)
+                continue; // no Text2
             QVERIFY(field->text().isEmpty());
             QVERIFY(!field->validator());
             QVERIFY(field->inputMask().isEmpty());
@@ -213,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(open());
         BoxRecorder recorder;
         text1->setText(calculator->first);
-        text2->setText(calculator->second);
+        setSecond(calculator->second);
         clickCalculate();
         QCOMPARE(text3->text(), calculator->shown);
         platform::setClipboardText(QStringLiteral("elsewhere"));
@@ -231,7 +261,7 @@ private Q_SLOTS:
 
         QVERIFY(text3->isReadOnly());
         QVERIFY(!text3->hasFrame());
-        QVERIFY(text1->hasFrame() && text2->hasFrame());
+        QVERIFY(text1->hasFrame() && (!text2 || text2->hasFrame()));
     }
 
     void enterCalculatesFromEveryField_data()
@@ -256,7 +286,7 @@ private Q_SLOTS:
 
         BoxRecorder recorder;
         text1->setText(calculator->first);
-        text2->setText(calculator->second);
+        setSecond(calculator->second);
         QWidget *target = control(field);
         QVERIFY(target);
         QList<int> listSizes;
@@ -296,11 +326,19 @@ private Q_SLOTS:
             const QString name = QString::fromLatin1(each.name);
             QTest::addRow("%s: a digit typed into Text1", each.name)
                 << name << "Text1" << typeADigit << true;
+            if (!each.tabOrder.contains(QStringLiteral("Text2")))
+                continue;
             QTest::addRow("%s: a digit erased in Text2", each.name)
                 << name << "Text2" << eraseOne << true;
             QTest::addRow("%s: Text2 passed through", each.name)
                 << name << "Text2" << moveOnly << false;
         }
+        QTest::newRow("Form4: another type picked")
+            << "Form4"
+            << "Combo1" << QList<int> {Qt::Key_Down} << true;
+        QTest::newRow("Form4: the list passed through")
+            << "Form4"
+            << "Combo1" << QList<int> {Qt::Key_Tab} << false;
         QTest::newRow("Form2: the other unit picked")
             << "Form2"
             << "Combo1" << QList<int> {Qt::Key_Down} << true;
@@ -316,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(open());
         BoxRecorder recorder;
         text1->setText(calculator->first);
-        text2->setText(calculator->second);
+        setSecond(calculator->second);
         clickCalculate();
         auto *copy = window->findChild<QAction *>(QStringLiteral("mnuReportCopy"));
         QVERIFY(copy && copy->isEnabled());
@@ -347,16 +385,16 @@ private Q_SLOTS:
     {
         QVERIFY(open());
         text1->setText(calculator->first);
-        text2->setText(calculator->second);
+        setSecond(calculator->second);
         text3->setText(calculator->shown);
         platform::setClipboardText(calculator->shown);
-        text2->setFocus();
+        secondField()->setFocus();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         settle();
 
         QVERIFY(text1->text().isEmpty());
-        QVERIFY(text2->text().isEmpty());
+        QVERIFY(!text2 || text2->text().isEmpty());
         QVERIFY(text3->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), text1);
         QCOMPARE(clipboardText(), calculator->shown);
@@ -368,8 +406,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("calculator");
         QTest::addColumn<QString>("field");
-        for (const char *field : {"Text1", "Text2"})
-            addCalculatorRows(field, [field](QTestData &row) { row << field; });
+        for (const Calculator &each : calculators) {
+            for (const char *field : {"Text1", "Text2"}) {
+                if (QLatin1String(field) == QLatin1String("Text1") || each.tabOrder.contains(field))
+                    QTest::addRow("%s: %s", each.name, field)
+                        << QString::fromLatin1(each.name) << QString::fromLatin1(field);
+            }
+        }
     }
 
     void clickSelectsTheWholeInput()
@@ -391,7 +434,7 @@ private Q_SLOTS:
         QVERIFY(open());
         BoxCloser closer;
         text1->setText(calculator->outOfRangeFirst);
-        text2->setText(calculator->second);
+        setSecond(calculator->second);
         clickCalculate();
         // A desktop's window manager gives the window its activation back when the box is gone;
         // the offscreen platform leaves that to us.
@@ -412,10 +455,10 @@ private Q_SLOTS:
         QVERIFY(open());
         BoxRecorder recorder;
         text1->setText(calculator->first);
-        text2->setText(calculator->second);
+        setSecond(calculator->second);
         clickCalculate();
         QCOMPARE(clipboardText(), calculator->shown);
-        text2->setText(calculator->outOfRangeSecond);
+        setSecond(calculator->outOfRangeSecond);
         clickCalculate();
         QCOMPARE(recorder.boxes.size(), notes() + 1);
         QCOMPARE(recorder.boxes.last().text, calculator->secondMessage());

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The worked examples (tests/data/examples.tsv) typed into the calculators in each row's locale,
-// as a user would: Enter in Text1 runs the calculation. A result is shown in Text3 and put alone on
-// the clipboard, and Ctrl+Shift+C and its menu item then put the row's derivation line there; a
-// refusal shows the row's warning once and puts the focus on the row's control.
+// as a user would (table D.1's type picked in its list): Enter in Text1 runs the calculation. A
+// result is shown in Text3 and put alone on the clipboard, and Ctrl+Shift+C and its menu item then
+// put the row's derivation line there; a refusal shows the row's warning once and puts the focus on
+// the row's control.
 #include "examples.h"
 #include "platform/clipboard.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/form4.h"
 #include "windowtestkit.h"
 
 #include <QAction>
@@ -23,13 +25,16 @@ using namespace vornel::test;
 
 namespace {
 
-// The calculator of a table as the main window opens it: Form2, or Form3 for table 74 or 75.
-std::unique_ptr<CalculatorWindow> openCalculator(int table)
+// The calculator of a table as the main window opens it: Form2, Form3 for table 74 or 75, or
+// Form4 for table D.1.
+std::unique_ptr<CalculatorWindow> openCalculator(const QString &table)
 {
-    if (table == 72)
+    if (table == QStringLiteral("72"))
         return std::make_unique<Form2>();
+    if (table == QStringLiteral("Д.1"))
+        return std::make_unique<Form4>();
     auto form = std::make_unique<Form3>();
-    form->setTable(table == 74 ? Table::Table74 : Table::Table75);
+    form->setTable(table == QStringLiteral("74") ? Table::Table74 : Table::Table75);
     return form;
 }
 
@@ -38,13 +43,18 @@ QLineEdit *field(QWidget *window, const char *name)
     return window->findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
-// Types the example's inputs (and the units of table 72) and presses Enter in Text1.
+// Types the example's inputs (and the units of table 72, or picks the type of table D.1) and
+// presses Enter in Text1.
 void typeAndEnter(QWidget *window, const Example &example)
 {
     field(window, "Text1")->setText(example.first);
-    field(window, "Text2")->setText(example.second);
-    if (example.table == 72)
-        window->findChild<QComboBox *>(QStringLiteral("Combo1"))->setEditText(example.list);
+    if (QLineEdit *text2 = field(window, "Text2"))
+        text2->setText(example.second);
+    auto *list = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    if (example.table == QStringLiteral("72"))
+        list->setEditText(example.list);
+    if (example.table == QStringLiteral("Д.1"))
+        list->setCurrentIndex(list->findText(example.list));
     field(window, "Text1")->setFocus();
     QTest::keyClick(field(window, "Text1"), Qt::Key_Return);
     settle();
@@ -94,7 +104,8 @@ private Q_SLOTS:
         copy->trigger();
         QCOMPARE(clipboardText(), row.text);
         // Nothing of the calculation ran again: no second note, and no warning.
-        QCOMPARE(boxes.boxes.size(), row.table == 72 ? 0 : 1);
+        const bool noted = row.table == QStringLiteral("74") || row.table == QStringLiteral("75");
+        QCOMPARE(boxes.boxes.size(), noted ? 1 : 0);
     }
 
     void refusesWithTheWarning_data()

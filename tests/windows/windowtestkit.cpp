@@ -4,6 +4,7 @@
 #include "expectedtexts.h"
 #include "platform/messagebox.h"
 #include "windows/form2.h"
+#include "windows/form4.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -217,8 +218,13 @@ void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &
 
     QVERIFY(field);
     QCOMPARE(QApplication::focusWidget(), field);
-    QCOMPARE(selectedText(field), fieldBefore);
-    QCOMPARE(caretPosition(field), 0);
+    if (const auto *list = qobject_cast<QComboBox *>(field); list && !list->isEditable()) {
+        // A list that takes no typing has no text to select: it keeps its choice.
+        QCOMPARE(list->currentText(), fieldBefore);
+    } else {
+        QCOMPARE(selectedText(field), fieldBefore);
+        QCOMPARE(caretPosition(field), 0);
+    }
     QCOMPARE(fieldText(window->findChild<QLineEdit *>(QStringLiteral("Text3"))), QString());
     QCOMPARE(clipboardText(), QString());
     QVERIFY(window->isVisible());
@@ -227,6 +233,11 @@ void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &
 CalculatorWindow *newForm2()
 {
     return new Form2;
+}
+
+CalculatorWindow *newForm4()
+{
+    return new Form4;
 }
 
 Form3 *newForm3Unset()

@@ -89,13 +89,15 @@ void verifyOneProgramBox(const BoxCloser &closer, QWidget *owner, const QString 
 // Verifies what a refused calculation in `window` leaves: exactly one warning box, owned by the
 // window, with `text` under the caption "Ошибка ввода данных!", up while the result and the
 // clipboard were already empty; then the focus on `field` with its whole text `fieldBefore`
-// selected, the caret at its start, the result and the clipboard empty, the window still open.
+// selected, the caret at its start (a list that takes no typing: `fieldBefore` still chosen), the
+// result and the clipboard empty, the window still open.
 void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &text,
                    QWidget *field, const QString &fieldBefore);
 
 // The calculators, unshown; Form3 with its table set as the main window sets it. The caller owns
 // them.
 [[nodiscard]] CalculatorWindow *newForm2();
+[[nodiscard]] CalculatorWindow *newForm4();
 [[nodiscard]] Form3 *newForm3Unset();
 template<Table table>
 [[nodiscard]] CalculatorWindow *newForm3()

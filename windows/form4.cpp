@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "windows/form4.h"
+
+#include "core/table.h"
+#include "platform/deferred.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vornel {
+
+namespace {
+
+using platform::ControlKind;
+
+// The window's design, in twips; positions inside a frame are relative to it. Line1 over Label1
+// turns lambda into lambda-bar.
+constexpr platform::ControlEntry controls[] = {
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
+    {"Label1", ControlKind::Label, "Frame1", 480, 360, 135, 255, "λ"},
+    {"Line1", ControlKind::Line, "Frame1", 480, 360, 120, 0, nullptr, nullptr, "Label1"},
+    {"Label2", ControlKind::Label, "Frame1", 720, 360, 135, 255, "="},
+    {"Text1", ControlKind::TextField, "Frame1", 960, 360, 975, 285, nullptr,
+     "Поле ввода значения условной гибкости"},
+    {"Label3", ControlKind::Label, "Frame1", 360, 720, 1095, 255, "Тип сечения"},
+    {"Combo1", ControlKind::ComboBox, "Frame1", 1560, 720, 615, 315},
+    {"Command1", ControlKind::Button, "Frame1", 3480, 480, 975, 375, "Расчет", "Запуск на расчет"},
+    {"Frame2", ControlKind::Frame, nullptr, 240, 1680, 4815, 975, "Выходные данные"},
+    {"Label6", ControlKind::Label, "Frame2", 480, 360, 135, 255, "φ"},
+    {"Label7", ControlKind::Label, "Frame2", 720, 360, 135, 255, "="},
+    {"Text3", ControlKind::TextField, "Frame2", 960, 360, 495, 285, nullptr,
+     "Значение коэффициента устойчивости при центральном сжатии"},
+};
+
+// The types of section as the table names them, and no typing: the list is a choice of three.
+void prepareTypeList(const QHash<QString, QWidget *> &built)
+{
+    auto *combo = platform::controlNamed<QComboBox>(built, "Combo1");
+    combo->setEditable(false);
+    for (const std::string_view name : describe(Table::TableD1).second.choices)
+        combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    combo->setCurrentIndex(-1);
+}
+
+} // namespace
+
+Form4::Form4(QWidget *parent)
+    : CalculatorWindow(controls, parent, &prepareTypeList)
+{
+    setObjectName(QStringLiteral("Form4"));
+    const TableDescription &description = describe(Table::TableD1);
+    setWindowTitle(utf8(description.title));
+    // A screen reader reads lambda-bar as one name, bar included, and the list by what it is for,
+    // with the chosen type as its value.
+    control<QLabel>("Label1")->setAccessibleName(utf8(description.first.accessibleName));
+    auto *types = control<QComboBox>("Combo1");
+    types->setAccessibleName(utf8(description.second.accessibleName));
+    control<QLabel>("Label3")->setBuddy(types);
+
+    for (QLineEdit *field : {text1(), text3()})
+        platform::selectWholeTextOnClick(field);
+}
+
+std::optional<CalculatorWindow::Inputs> Form4::readInputs() const
+{
+    return Inputs {Table::TableD1, readFields()};
+}
+
+} // namespace vornel
