@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QStringList>
+#include <QStyle>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -20,14 +22,12 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
-// Label2, below the thirty lines of Label1, names the commands of the report menu.
+// Label2, below the thirty lines of Label1, names the commands of the report menu. Each label
+// is wider than the window, so that no line is ever wrapped; the window is as big as the text.
 constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
     {"Label2", ControlKind::Label, nullptr, 0, 6780, 21345, 906},
 };
-
-constexpr int clientWidthTwips = 7035; // twips
-constexpr int clientHeightTwips = 7686;
 
 // One entry a screen line: the blanks that open it, then its text, inner blanks as they stand.
 struct HelpLine
@@ -119,9 +119,21 @@ FormText::FormText(QWidget *parent)
     setWindowTitle(QStringLiteral("Помощь"));
 
     const auto built = platform::buildControls(this, controls);
-    for (const auto &[name, text] :
-         {std::pair {"Label1", helpText()}, {"Label2", reportHelpText()}}) {
+    // The text stands as far from the window's edges as the style sets a window's contents: the
+    // labels' white reaches to the edges, their text keeps the style's margins inside it, the
+    // first label's above and the last one's below.
+    const QStyle *shown = style();
+    const int left = shown->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    const int top = shown->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this);
+    const int right = shown->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this);
+    const int bottom = shown->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    const std::pair<const char *, QString> texts[] = {{"Label1", helpText()},
+                                                      {"Label2", reportHelpText()}};
+    const std::size_t last = std::size(texts) - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const auto &[name, text] = texts[i];
         auto *label = platform::controlNamed<QLabel>(built, name);
+        label->setContentsMargins(left, i == 0 ? top : 0, right, i == last ? bottom : 0);
         // Plain text: the menu names in angle brackets must not be taken for markup.
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -136,10 +148,9 @@ FormText::FormText(QWidget *parent)
         label->setAutoFillBackground(true);
     }
 
-    makeFixedToolWindow(
-        this,
-        platform::layOutForText(controls, built,
-                                platform::twipsToSize(clientWidthTwips, clientHeightTwips, this)));
+    // The labels grow to their text and margins, each below the one before; the client area holds
+    // what they take up, whatever the lines.
+    makeFixedToolWindow(this, platform::layOutForText(controls, built, QSize()));
 }
 
 } // namespace vornel

@@ -2,8 +2,8 @@
 #pragma once
 
 // The help window: a fixed text on how to use the program, one stored line to a screen line. Its
-// label is wider than the window, so no line is ever wrapped; what does not fit is cut at the
-// window's edge.
+// labels are wider than the window, so no line is ever wrapped; the window is as big as the text
+// with the style's margins around it, in whatever font it is shown.
 
 #include <QString>
 #include <QWidget>

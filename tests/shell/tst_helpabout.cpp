@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(!shown->text().contains(u'\r'));
 
         const QFontMetrics metrics = shown->fontMetrics();
-        const QRect drawn = metrics.boundingRect(shown->geometry(),
+        const QRect drawn = metrics.boundingRect(shown->contentsRect().translated(shown->pos()),
                                                  int(Qt::AlignLeft | Qt::AlignTop), shown->text());
         QCOMPARE(drawn.height(), lines * metrics.height());
         QVERIFY2(drawn.right() < help.width(), qPrintable(QString::number(drawn.right())));

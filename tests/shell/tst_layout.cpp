@@ -185,6 +185,16 @@ QRegion inkOf(QLabel *label)
     return QTransform::fromScale(1 / ratio, 1 / ratio).map(deviceInk).translated(label->pos());
 }
 
+// How far the style sets a window's contents apart from its edges.
+QMargins windowMargins(const QWidget *window)
+{
+    const QStyle *style = window->style();
+    return {style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, window),
+            style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, window),
+            style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, window),
+            style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, window)};
+}
+
 // What a control takes up in its parent: its letters for a label (a label's box may reach under
 // its neighbours, as a letter's does under its subscript), its whole rectangle for the others.
 QRegion footprintOf(QWidget *control)
@@ -470,6 +480,20 @@ private Q_SLOTS:
                 QVERIFY2(!place.intersects(title),
                          qPrintable(QStringLiteral("%1 %2 runs into the title of %3")
                                         .arg(child->objectName(), describe(place),
+                                             container->objectName())));
+                if (!label || label->text().isEmpty())
+                    continue;
+                // A text's letters, descenders and all, inside a frame's edges, and in the client
+                // area as far from the window's edges as its style sets a window's contents
+                // apart from them: a line whose last letters touch the window's edge runs into
+                // the border the system draws around it.
+                const QRect letters = inkOf(const_cast<QLabel *>(label)).boundingRect();
+                const QRect room = qobject_cast<QGroupBox *>(container)
+                    ? inside
+                    : inside.marginsRemoved(windowMargins(window));
+                QVERIFY2(room.contains(letters),
+                         qPrintable(QStringLiteral("the letters of %1 %2 reach out of %3 in %4")
+                                        .arg(child->objectName(), describe(letters), describe(room),
                                              container->objectName())));
             }
         }
