@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QWidget>
 #include <cmath>
 
@@ -166,6 +169,33 @@ private:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// Shows a control's tip when the pointer rests on it, as a tool tip does, without making it the
+// control's tool tip: a screen reader takes a tool tip for the description, and the tip of a
+// control without a caption is its name already.
+class HoverTip : public QObject
+{
+public:
+    HoverTip(const QString &tip, QWidget *control)
+        : QObject(control)
+        , m_tip(tip)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_tip,
+                           static_cast<QWidget *>(watched));
+        return true;
+    }
+
+private:
+    QString m_tip;
+};
+
 // Asked with the most derived class first: Qt's own interfaces answer for Qt's classes, so the
 // controls answered for here have classes of their own.
 QAccessibleInterface *controlAccessible(const QString &className, QObject *object)
@@ -233,9 +263,17 @@ QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const Control
                              twipsToPixels(entry.width, client), height);
         if (entry.belongsTo)
             control->setProperty(markProperty, true);
+        // A control is named by the caption it shows, and its tip describes it; one that shows
+        // no caption, a field, is named by its tip.
         if (entry.toolTip) {
-            control->setToolTip(QString::fromUtf8(entry.toolTip));
-            control->setAccessibleName(control->toolTip());
+            const QString tip = QString::fromUtf8(entry.toolTip);
+            if (entry.text) {
+                control->setToolTip(tip);
+                control->setAccessibleDescription(tip);
+            } else {
+                new HoverTip(tip, control);
+                control->setAccessibleName(tip);
+            }
         }
         built.insert(control->objectName(), control);
     }

@@ -32,7 +32,9 @@ struct ControlEntry
     const char *parent; // a Frame's name, or nullptr for the window's client area
     int left, top, width, height; // twips, relative to the parent
     const char *text = nullptr; // UTF-8 caption or text
-    const char *toolTip = nullptr; // UTF-8; also the control's accessible name
+    // UTF-8, shown when the pointer rests on the control; a screen reader hears it as the
+    // description of a control with a caption, as the name of one without
+    const char *toolTip = nullptr;
     // A mark that belongs to a label beside it, a bar over a letter or its subscript, names that
     // label: it stands where the table puts it, partly within that label's box, and moves with it.
     // A screen reader does not announce it: the window names the whole symbol on the label.

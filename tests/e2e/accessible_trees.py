@@ -2,10 +2,11 @@
 """What each window of Ворнел shows a screen reader, and the checks of a window read by atspi.Tree.
 
 Every object a person operates (a field, a list, a button, a menu item) must have a name of its
-own, and the right role, so that a screen reader can say what it is and what it is for. The
-expected controls of each window are listed below in the tree's order, menus first; a window is
-compared with its list as a whole, so a control that is missing, unnamed, named after another one
-or of another kind shows as a difference.
+own, a button the caption it shows, a description that is not its name again, and the right
+role, so that a screen reader can say what it is and what it is for. The expected controls of
+each window are listed below in the tree's order, menus first; a window is compared with its
+list as a whole, so a control that is missing, unnamed, named after another one or of another
+kind shows as a difference.
 """
 
 import difflib
@@ -57,14 +58,16 @@ FORM1 = Expected("frame", MAIN_MENUS + [
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
 PHI = "Значение коэффициента продольного изгиба"
+# The button is named by the caption it shows and described by its tip.
+RUN_DESCRIBED = (("Расчет", "Запуск на расчет"),)
 # As the window opens, with its units list on "МПа" and closed. The list is announced by what it
 # is, as is the field inside it, which holds the focus and takes the typed units.
 FORM2 = Expected("frame", CALCULATOR_MENUS + [
     ("text", LAMBDA), ("text", RY),
     ("combo box", UNITS), ("text", UNITS),
-    ("push button", "Запуск на расчет"),
+    ("push button", "Расчет"),
     ("text", PHI),
-], inputs=(LAMBDA, RY), result=PHI)
+], inputs=(LAMBDA, RY), result=PHI, descriptions=RUN_DESCRIBED)
 
 LAMBDA_BAR = "Поле ввода значения условной гибкости"
 ECCENTRICITY = "Поле ввода значения приведенного относительного эксцентриситета"
@@ -74,22 +77,25 @@ PHI_E = "Значение коэффициента для расчета на у
 # announced on their own.
 FORM3_CONTROLS = CALCULATOR_MENUS + [
     ("text", LAMBDA_BAR), ("text", ECCENTRICITY),
-    ("push button", "Запуск на расчет"),
+    ("push button", "Расчет"),
     ("text", PHI_E),
 ]
 FORM3_74 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304", "mef", "φe"),
-                    inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
+                    inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"),
+                    descriptions=RUN_DESCRIBED)
 FORM3_75 = Expected("frame", FORM3_CONTROLS, labels=("λ\u0304ef", "m", "φe"),
-                    inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"))
+                    inputs=(LAMBDA_BAR, ECCENTRICITY), result=PHI_E, no_labels=("ef", "e"),
+                    descriptions=RUN_DESCRIBED)
 SECTION_TYPE = "Тип сечения"
 PHI_D1 = "Значение коэффициента устойчивости при центральном сжатии"
 # The list of types takes no typing: it is the list alone, named for what it is, with no field in
 # it. Lambda-bar is one name, its bar included.
 FORM4 = Expected("frame", CALCULATOR_MENUS + [
     ("text", LAMBDA_BAR), ("combo box", SECTION_TYPE),
-    ("push button", "Запуск на расчет"),
+    ("push button", "Расчет"),
     ("text", PHI_D1),
-], labels=("λ\u0304", SECTION_TYPE, "φ"), inputs=(LAMBDA_BAR, SECTION_TYPE), result=PHI_D1)
+], labels=("λ\u0304", SECTION_TYPE, "φ"), inputs=(LAMBDA_BAR, SECTION_TYPE), result=PHI_D1,
+    descriptions=RUN_DESCRIBED)
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
                     labels=(f"Ворнел, версия {version.short()}.", "Декабрь 2004 г."))
@@ -111,6 +117,8 @@ def problems(window, expected):
     for node in controls(window):
         if not node.name.strip():
             found.append(f"a {node.role} without a name: {node.path}")
+        elif node.description == node.name:
+            found.append(f"the {node.role} {node.name!r} is described by its name again")
     got = [f"{role}: {name!r}" for role, name in ((n.role, n.name) for n in controls(window))]
     want = [f"{role}: {name!r}" for role, name in expected.controls]
     if got != want:

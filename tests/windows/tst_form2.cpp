@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <clocale>
 
 using namespace vornel;
@@ -79,7 +82,11 @@ private Q_SLOTS:
     {
         QCOMPARE(window->windowTitle(), table72Title);
         const QString phi = QStringLiteral("Значение коэффициента продольного изгиба");
-        QCOMPARE(text3->toolTip(), phi);
+        // its tip when the pointer rests on it, and its name for a screen reader
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), text3->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(text3, &hover);
+        QCOMPARE(QToolTip::text(), phi);
+        QToolTip::hideText();
         QCOMPARE(text3->accessibleName(), phi);
         QCOMPARE(combo1->currentText(), mpa);
         QCOMPARE(combo1->count(), 2);
