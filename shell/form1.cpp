@@ -79,14 +79,21 @@ Form1::Form1(QWidget *parent)
     setCentralWidget(client);
     const auto built = platform::buildControls(client, controls);
 
-    for (const char *name : {"Label5", "Label4", "Label6", "Label7"}) {
-        auto *label = platform::controlNamed<QLabel>(built, name);
+    // Each label describes the table of the button beside it, however many rows there are.
+    for (const ControlEntry &entry : controls) {
+        if (entry.kind != ControlKind::Label)
+            continue;
+        auto *label = platform::controlNamed<QLabel>(built, entry.name);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         // A shade smaller than the buttons' type, so that each description fits its box whole.
         QFont font = label->font();
         font.setPointSizeF(9.0);
         label->setFont(font);
+        // Half a line below each description: the layout moves the next row down to keep it,
+        // where two descriptions would otherwise run together as one. A pixel more, as the layout
+        // lets boxes that overlap by a pixel stand where they are.
+        label->setContentsMargins(0, 0, 0, label->fontMetrics().height() / 2 + 1);
     }
     // No default button, but Enter (either key) presses the focused one, as Space does: the
     // buttons are the only controls that take the focus here, and a keyboard user opens a table

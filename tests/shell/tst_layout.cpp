@@ -499,6 +499,41 @@ private Q_SLOTS:
         }
     }
 
+    void paragraphsStandApart_data() { addWindows(); }
+    // Texts that wrap to more than a line, stacked in a column (Form1's descriptions of its
+    // tables), keep at least half a line between one's last line and the next one's first: closer,
+    // two descriptions read as one.
+    void paragraphsStandApart()
+    {
+        QWidget *window = openWindow();
+        QVERIFY(window);
+        for (QWidget *container : containersOf(window)) {
+            QList<const QLabel *> paragraphs;
+            for (QWidget *child : shownChildren(container))
+                if (const auto *label = qobject_cast<QLabel *>(child); label && label->wordWrap() &&
+                    2 * textPlace(label).height() > 3 * label->fontMetrics().height())
+                    paragraphs.append(label);
+            for (const QLabel *upper : std::as_const(paragraphs))
+                for (const QLabel *lower : std::as_const(paragraphs)) {
+                    const QRect above = textPlace(upper);
+                    const QRect below = textPlace(lower);
+                    const bool inColumn =
+                        above.left() <= below.right() && below.left() <= above.right();
+                    if (upper == lower || !inColumn || below.top() < above.top())
+                        continue;
+                    const int gap = below.top() - (above.bottom() + 1);
+                    const int halfLine = upper->fontMetrics().height() / 2;
+                    QVERIFY2(gap >= halfLine,
+                             qPrintable(QStringLiteral("%1 %2 and %3 %4 stand %5 px apart, "
+                                                       "less than half a line, %6 px")
+                                            .arg(upper->objectName(), describe(above),
+                                                 lower->objectName(), describe(below))
+                                            .arg(gap)
+                                            .arg(halfLine)));
+                }
+        }
+    }
+
     void fieldsShowTheirWholeFrame_data() { addWindows(); }
     // A field's frame shows along its top and its bottom edge, at every scale: at 125 % and 150 %
     // the Windows style lost the bottom border of a field whose height covered a fraction of a
