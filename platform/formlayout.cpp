@@ -278,6 +278,56 @@ QRect startRect(const ControlEntry &entry, const QWidget *control)
     return start;
 }
 
+// Where a field shows its line of text, from its top: a text field centres it in what its frame
+// leaves inside it, a list that takes no typing in its text rectangle.
+double textLineOf(const QWidget *field)
+{
+    if (const auto *list = qobject_cast<const QComboBox *>(field)) {
+        const QStyleOptionComboBox option = comboOption(list);
+        return QRectF(list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, list))
+            .center()
+            .y();
+    }
+    const auto *edit = static_cast<const QLineEdit *>(field);
+    const QStyleOptionFrame option = lineEditOption(edit);
+    const QRect inside = edit->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                             .marginsRemoved(edit->textMargins());
+    const int lineHeight = edit->fontMetrics().height();
+    return inside.y() + (inside.height() - lineHeight + 1) / 2 + lineHeight / 2.0;
+}
+
+// How far a label of a field's row must move down for its text to stand on the line the field
+// shows its text on: labels draw from their top and a field centres its line in its box, so
+// "λ =" stood two or three pixels above the "85" beside it. The row's text field sets the line
+// where it has one, else its list; zero for a label in no field's row.
+int offsetToFieldLine(const ControlEntry &labelEntry, std::span<const ControlEntry> controls,
+                      const QHash<QString, QWidget *> &built)
+{
+    const auto *label = controlNamed<QLabel>(built, labelEntry.name);
+    if (label->text().isEmpty())
+        return 0;
+    const ControlEntry *lineField = nullptr;
+    for (const ControlEntry &entry : controls) {
+        const bool field =
+            entry.kind == ControlKind::TextField || entry.kind == ControlKind::ComboBox;
+        if (!field || !sameName(entry.parent, labelEntry.parent) || entry.top != labelEntry.top)
+            continue;
+        if (!lineField ||
+            (entry.kind == ControlKind::TextField && lineField->kind != ControlKind::TextField))
+            lineField = &entry;
+    }
+    if (!lineField)
+        return 0;
+    const auto *field = controlNamed<QWidget>(built, lineField->name);
+    const QRectF text = label->fontMetrics().boundingRect(label->contentsRect(),
+                                                          int(label->alignment()), label->text());
+    const double fieldLine = startRect(*lineField, field).top() + textLineOf(field);
+    const double labelLine = designRect(labelEntry, label).top() + text.center().y();
+    return int(std::lround(fieldLine - labelLine));
+}
+
 // Lays out the controls placed in the frame `parent` (the client area where it is null) and
 // returns the size the frame needs.
 QSize layOutChildren(const char *parent, QSize designSize, std::span<const ControlEntry> controls,
@@ -306,6 +356,18 @@ QSize layOutChildren(const char *parent, QSize designSize, std::span<const Contr
         group.memberDesigns.push_back(start);
         group.design |= designRect(entry, control);
         group.extent |= QRect(start.topLeft(), extentOf(control));
+    }
+    // a label with its marks onto the text line of the field in its row
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto leader = std::find_if(controls.begin(), controls.end(), [&](const auto &entry) {
+            return sameName(entry.name, leaders[g]);
+        });
+        if (leader->kind != ControlKind::Label)
+            continue;
+        const QPoint down(0, offsetToFieldLine(*leader, controls, built));
+        for (QRect &start : groups[g].memberDesigns)
+            start.translate(down);
+        groups[g].extent.translate(down);
     }
     // a frame's own edges: its border, and its title above
     const QWidget *frame = parent ? controlNamed<QWidget>(built, parent) : nullptr;

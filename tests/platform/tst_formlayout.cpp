@@ -60,6 +60,16 @@ private:
 
     QString m_defaultStyle;
 
+    // How far the layout lowers the letters of a field's row onto the field's text line, in the
+    // Windows style and the table's field height: the field centres its line, the label draws
+    // from its top.
+    int lineOffset() const
+    {
+        const auto *field = qobject_cast<QLineEdit *>(m_built.value(QStringLiteral("Text1")));
+        const auto *label = qobject_cast<QLabel *>(m_built.value(QStringLiteral("Label1")));
+        return int(std::lround(field->height() / 2.0 - label->fontMetrics().height() / 2.0));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -154,7 +164,13 @@ private Q_SLOTS:
             const QWidget *control = m_built.value(QString::fromLatin1(entry.name));
             const bool shouldMove = moved.contains(QString::fromLatin1(entry.name));
             const QPoint place = designOf(entry.name).topLeft();
-            QVERIFY2((control->pos() != place) == shouldMove,
+            // the letters of a field's row, a subscript with its letter, stand a little lower,
+            // on the field's text line
+            const bool onAFieldsLine =
+                QByteArrayList {"Label1", "Label2", "Label3", "Label4"}.contains(
+                    QByteArray(entry.name));
+            const QPoint lowered = onAFieldsLine ? QPoint(0, lineOffset()) : QPoint();
+            QVERIFY2((control->pos() != place + lowered) == shouldMove,
                      qPrintable(QStringLiteral("%1 is at %2,%3, the table puts it at %4,%5")
                                     .arg(control->objectName())
                                     .arg(control->x())
@@ -174,7 +190,7 @@ private Q_SLOTS:
             return m_built.value(QString::fromLatin1(name))->pos();
         };
         QCOMPARE(at("Text1").x(), at("Text2").x());
-        QCOMPARE(at("Label2").y(), at("Text2").y());
+        QCOMPARE(at("Label2").y() - at("Text2").y(), at("Label1").y() - at("Text1").y());
         QCOMPARE(at("Frame1").x(), at("Frame2").x());
         // The subscript stays where the table puts it beside its letter.
         QCOMPARE(at("Label4") - at("Label3"),
@@ -242,6 +258,8 @@ private Q_SLOTS:
     void tallerFieldsMoveTheirRowsApart()
     {
         const int taller = 10;
+        qobject_cast<QLabel *>(m_built.value(QStringLiteral("Label2")))
+            ->setText(QStringLiteral("Ry"));
         for (const char *name : {"Text1", "Text2", "Text3"}) {
             auto *field = qobject_cast<QLineEdit *>(m_built.value(QString::fromLatin1(name)));
             field->setMinimumHeight(field->height() + taller);
@@ -254,12 +272,13 @@ private Q_SLOTS:
         };
         for (const char *name : {"Text1", "Text2", "Text3"})
             QCOMPARE(place(name).height(), designOf(name).height() + taller);
-        // each row on one line, the label's text top-aligned as the table draws it
+        // each row on one line: the label's text, drawn from its top, in the middle of its
+        // field, where the field centres its line
         for (const auto &[label, field] :
              {std::pair {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}}) {
             const auto *text = qobject_cast<QLabel *>(m_built.value(QString::fromLatin1(label)));
-            const int textMiddle = place(label).top() + text->fontMetrics().height() / 2;
-            QVERIFY2(std::abs(textMiddle - place(field).center().y()) <= 3, label);
+            const double textMiddle = place(label).top() + text->fontMetrics().height() / 2.0;
+            QVERIFY2(std::abs(textMiddle - QRectF(place(field)).center().y()) <= 1, label);
         }
         QVERIFY(place("Text2").top() > place("Text1").bottom());
         QVERIFY(place("Text1").top() >= designOf("Text1").top());

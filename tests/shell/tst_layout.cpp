@@ -575,10 +575,10 @@ private Q_SLOTS:
     }
 
     void fieldsStandOnOneLineWithTheirNeighbours_data() { addWindows(); }
-    // A field and the labels and fields beside it in its row share one line: the middle of what
-    // each shows (a label's text, a field's box) lies at one height, give or take a quarter of
-    // the field's height. A field that grew below its row, or a row that only its field left,
-    // reads as a row out of step.
+    // A field and the labels and fields beside it in its row share one line: a label's text
+    // stands on the field's text line, and the boxes of two fields lie at one height, give or
+    // take a quarter of the field's height. A field that grew below its row, or a row that only
+    // its field left, reads as a row out of step.
     void fieldsStandOnOneLineWithTheirNeighbours()
     {
         QWidget *window = openWindow();
@@ -603,6 +603,49 @@ private Q_SLOTS:
                     (place.right() < box.left() || place.left() > box.right());
                 if (!beside)
                     continue;
+                // A label's text stands on the line its field shows its text on, its middle
+                // within a pixel of the line's: "λ =" beside the field's "85". Its field is the
+                // first one to its right.
+                const auto firstToTheRight = [&](const QRect &text) {
+                    QWidget *first = nullptr;
+                    for (QWidget *candidate : fieldsOf(window))
+                        if (candidate->parentWidget() == container &&
+                            candidate->x() > text.right() &&
+                            (!first || candidate->x() < first->x()) &&
+                            candidate->geometry().top() <= text.bottom() &&
+                            candidate->geometry().bottom() >= text.top())
+                            first = candidate;
+                    return first;
+                };
+                if (label && firstToTheRight(place) == field) {
+                    auto *line = qobject_cast<QLineEdit *>(field);
+                    auto *list = qobject_cast<QComboBox *>(field);
+                    if (!line)
+                        line = list->lineEdit();
+                    QRectF textLine;
+                    if (line) {
+                        textLine = line->inputMethodQuery(Qt::ImCursorRectangle)
+                                       .toRectF()
+                                       .translated(QPointF(line->mapTo(container, QPoint(0, 0))));
+                    } else {
+                        // a list that takes no typing centres its item in its text rectangle
+                        QStyleOptionComboBox option;
+                        option.initFrom(list);
+                        textLine = QRectF(list->style()
+                                              ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, list)
+                                              .translated(list->pos()));
+                    }
+                    const double off = QRectF(place).center().y() - textLine.center().y();
+                    QVERIFY2(std::abs(off) <= 1,
+                             qPrintable(QStringLiteral("the text of %1 %2 stands %3 px off the "
+                                                       "text line of %4 %5")
+                                            .arg(other->objectName(), describe(place))
+                                            .arg(off)
+                                            .arg(field->objectName(),
+                                                 describe(textLine.toAlignedRect()))));
+                    continue;
+                }
                 const double offset =
                     std::abs(QRectF(place).center().y() - QRectF(box).center().y());
                 QVERIFY2(offset <= std::max(2.0, box.height() / 4.0),
