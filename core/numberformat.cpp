@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -45,16 +46,23 @@ std::optional<double> toSinglePrecision(double value)
 
 std::string formatGeneral(double value, std::string_view decimalSeparator)
 {
+    return formatSignificant(value, 15, decimalSeparator);
+}
+
+std::string formatSignificant(double value, int significantDigits,
+                              std::string_view decimalSeparator)
+{
     if (!std::isfinite(value))
         return {};
     if (value == 0.0)
         return "0";
 
-    // Fifteen significant digits, correctly rounded by the C library: "-d.dddddddddddddde+XX".
+    // The significant digits, correctly rounded by the C library: "-d.dddddddddddddde+XX".
     // The C library writes its own locale's decimal point (a comma once the program has taken
     // the user's locale), so only the digits are kept.
     char buffer[40];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const int precision = std::clamp(significantDigits, 1, 15) - 1;
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
     const std::string_view scientific(buffer, static_cast<std::size_t>(length));
     const bool negative = scientific.front() == '-';
     const std::size_t start = negative ? 1 : 0;

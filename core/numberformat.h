@@ -34,6 +34,11 @@ namespace vornel {
 // Empty for a non-finite value.
 [[nodiscard]] std::string formatGeneral(double value, std::string_view decimalSeparator);
 
+// `value` in the same form with at most `digits` significant digits (1 to 15), correctly rounded:
+// 908.399996757507 -> "908,4" with 6 digits.
+[[nodiscard]] std::string formatSignificant(double value, int digits,
+                                            std::string_view decimalSeparator);
+
 // Reads a text written by formatGeneral with the same separator back into a double.
 [[nodiscard]] std::optional<double> parseGeneral(std::string_view text,
                                                  std::string_view decimalSeparator);

@@ -17,7 +17,8 @@
 //    lookup's, or a refusal whose failure does not hold for the inputs;
 //  - a derivation that tells another story than its lookup: a value where the lookup has none or
 //    the reverse, another result, inputs other than the converted ones, nodes that do not
-//    bracket them, or a line that does not open with the shown text;
+//    bracket them, or a line that does not open with the shown text or whose value before
+//    rounding (in the few digits it gives) does not round to it;
 //  - and, through the sanitizers, any crash or undefined behaviour.
 //
 // Layout of an input. Byte 0 chooses: bit 0 the calculator (0: table 72, 1: tables 74/75),
@@ -219,6 +220,19 @@ void checkDerivation(const std::optional<Derivation> &d, const std::optional<dou
     const std::string shown = platform::formatShownCoefficient(*r).toStdString();
     require(line.find(" = " + shown + " (") != std::string::npos,
             "a derivation line that does not give the shown text");
+    // The value before rounding, in however few digits the line gives it, rounds to the shown one.
+    const std::string before = "без округления ";
+    if (const auto at = line.find(before); at != std::string::npos) {
+        const auto value = line.find(" = ", at) + 3;
+        const auto end = line.find_first_of(",)", value + 2);
+        const std::string digits = line.substr(value, end - value);
+        const std::optional<double> read = parseGeneral(digits, separator);
+        require(read && roundToThousandths(*read) == d->shown,
+                "a derivation line whose value before rounding does not round to the shown one");
+    } else {
+        require(line.find("узел таблицы") != std::string::npos,
+                "a derivation line with neither a node nor a value before rounding");
+    }
 }
 
 // Table 72 converts its inputs to whole numbers, halves to even; out of the 16-bit range there is

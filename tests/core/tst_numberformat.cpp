@@ -102,6 +102,32 @@ private Q_SLOTS:
                  expected);
     }
 
+    // Fewer significant digits, as a derivation line writes its intermediate values: correctly
+    // rounded, a carry reaching a new digit, no trailing zeros, never an exponent.
+    void formatSignificant_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("single-precision intermediate, 6") << 908.39999675750732 << 6 << "908,4";
+        QTest::newRow("unrounded phi_e, 6") << 0.89383999324798583 << 6 << "0,89384";
+        QTest::newRow("the sixth digit rounded up") << 0.7659999 << 6 << "0,766";
+        QTest::newRow("a carry into a new digit") << 0.99999951 << 6 << "1";
+        QTest::newRow("whole, rounded to tens") << 1234.5 << 3 << "1230";
+        QTest::newRow("small stays plain") << 0.0000123456 << 2 << "0,000012";
+        QTest::newRow("an exact half goes to even") << 0.25 << 1 << "0,2";
+        QTest::newRow("0.35 is a hair below its half") << 0.35 << 1 << "0,3";
+        QTest::newRow("15 digits as formatGeneral")
+            << 0.1234567890123456 << 15 << "0,123456789012346";
+    }
+    void formatSignificant()
+    {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(vornel::formatSignificant(value, digits, ",")), expected);
+    }
+
     // Shown coefficients: r / 1000, fifteen digits, read back, three decimals half to even.
     void shownCoefficient_data()
     {

@@ -89,8 +89,9 @@ RANGE_WARNINGS = {
 # Table D.1 with no type of section chosen, and its line of type b at lambda-bar 2.3.
 TYPE_REFUSED = "Д.1: no type chosen"
 LINE_D1 = "Д.1: type b, between lambda-bar 2.2 and 2.4"
-# The derivation line of Table 72 at lambda 85, Ry 315 MPa.
+# The derivation lines of Table 72 at lambda 85, Ry 315 MPa and of Table 75 at 0.6 and 0.3.
 LINE_72 = "72: lambda 85, Ry 315 MPa, bilinear"
+LINE_75 = "75: lambda-bar 0.6, m 0.3, neither on a node"
 
 # Refused inputs, typed after Ctrl+N: the two texts ("." is the user's decimal separator; a leading
 # "~" writes the number with the other one, which makes it no number here), the units (Table 72),
@@ -397,6 +398,12 @@ class Walk:
         self.calculate(form2, "0.741", "Table 72, lambda 64, Ry 3150 kgf/cm2")
         return form2
 
+    def copy_line(self, wid, example):
+        """Ctrl+Shift+C in calculator WID puts the derivation line of EXAMPLE on the clipboard."""
+        self.x.activate(wid)
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(self.example(example), f"Ctrl+Shift+C: the line of {example}")
+
     def edit_withdraws_result(self, form2):
         """After a result, an edited input takes it away: the result field empties and
         Ctrl+Shift+C has no line to copy, while the clipboard keeps the result. From the units
@@ -681,6 +688,8 @@ def walk(x, binary, lang, bus, wine=False):
         ("Ctrl+Q in Table 74 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE74)),
         ("Table 75: the inputs of Table 74 give its own coefficient", t75),
+        ("Ctrl+Shift+C after lambda-bar 0.6, m 0.3: the line as a report writes it",
+         lambda: w.copy_line(state["form3"], LINE_75)),
         ("Ctrl+H: the journal of every calculation; Ctrl+A, Ctrl+C as text and as an HTML table",
          lambda: w.journal(state["form3"], JOURNAL_ROWS)),
         ("Ctrl+Q in Table 75 brings back the main window",
