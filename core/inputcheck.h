@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The rules that decide whether a calculation may run: the range of each input, which units a
-// typed text names, and which field the engineer must correct first when more than one is wrong.
-// The windows read their fields (a text that is no number arrives here as no value), ask these
-// functions, and turn the answer into a warning box and a focus move; the fuzzer and the
-// benchmark ask the same functions, so a changed range or precedence reaches all of them at once.
+// The rules that decide whether a calculation may run: which units a typed text names, the check
+// of each input against its table's range (table.h), and which field the engineer must correct
+// first when more than one is wrong. calculate() (calculation.h) runs these checks for every
+// calculator, the fuzzer and the benchmark alike (a text that is no number arrives here as no
+// value), so a changed range or precedence reaches all of them at once; a window turns a refusal
+// into a warning box and a focus move.
 //
 // Every text of a warning lives here or, where it differs by table, in the table's description
 // (table.h): its wording, where its numbers stand, and the hint under a text that is no number.
