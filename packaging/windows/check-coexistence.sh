@@ -5,8 +5,9 @@
 # The sequences a company meets, each in the fresh Wine prefix scripts/wine-run --command made
 # for this run, with the packages of this build, run from batch files as deployment tools run
 # them:
-#   setup-all-users     the installer for all users, then the MSI (refused, 1603) and the
-#                       installer for the user (refused, 4): neither changes anything
+#   setup-all-users     the installer interactively, cancelled on its first page (1, nothing
+#                       installed); the installer for all users, then the MSI (refused, 1603)
+#                       and the installer for the user (refused, 4): neither changes anything
 #   setup-current-user  the installer for the user, then the MSI (refused, 1603), the installer
 #                       for all users and a plain /S as an administrator (both refused, 4)
 #   msi                 on Windows 8.1 the MSI and the installer refuse (1603, 6) and install
@@ -83,8 +84,32 @@ installed_setup() {
     reg_exists "$key" || fail "$what: no key $key"
 }
 
+# Starts the installer interactively, cancels it on its first page with Escape and confirms with
+# Enter, as a user would; prints its exit code.
+cancelled_setup() {
+    batch_file "$setup"
+    timeout 180 wine cmd /c 'C:\vornel-run.cmd' >/dev/null 2>&1 &
+    local runner=$! window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "Ворнел" 2>/dev/null | head -n 1)
+    if [[ -n $window ]]; then
+        xdotool windowactivate --sync "$window" key --clearmodifiers Escape 2>/dev/null || true
+        # the question whether to leave the installation, its default button "Yes"
+        sleep 2
+        xdotool key --clearmodifiers Return 2>/dev/null || true
+    else
+        echo "(the installer showed no window)" >&2
+    fi
+    timeout 60 tail --pid="$runner" -f /dev/null || kill "$runner" 2>/dev/null || true
+    timeout 120 wineserver -w || true
+    read_status
+}
+
 case $sequence in
     setup-all-users)
+        echo "The installer interactively, cancelled on its first page"
+        refused "setup.exe, cancelled by the user" 1 cancelled_setup
+        [[ $(entries) == 0 && ! -e $machine_dir && ! -e $user_program_dir ]] ||
+            fail "the cancelled installer installed something"
         echo "The installer for all users, then the MSI and the installer for the user"
         expect "setup.exe /S /AllUsers" 0 "$(windows_status "$setup /S /AllUsers")"
         installed_setup "for all users" "$machine_dir" "$machine_key"
