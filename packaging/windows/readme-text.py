@@ -5,9 +5,10 @@
 readme-text.py README.md README.txt
 
 Notepad shows a UTF-8 file as such when it starts with a byte-order mark, and breaks lines only
-at CR LF on older Windows: the text is written that way. Headings become underlined lines,
-tables aligned columns (or, where too wide, one block a row), lists bulleted lines, paragraphs
-are wrapped at 78 columns; links keep their text, and an address outside the project in
+at CR LF on older Windows: the text is written that way. Headings become lines underlined with
+=, - or ~ by their level, tables aligned columns (or, where too wide, one block a row), lists
+bulleted lines, paragraphs are wrapped at 78 columns (never between a sign and what follows it:
+"m_ef = 8" stays on one line); links keep their text, and an address outside the project in
 brackets after it; images, HTML and the Markdown marks themselves are dropped.
 """
 
@@ -73,11 +74,17 @@ def inline(text):
     return re.sub(r"[ \t]+", " ", text).strip()
 
 
+# a space the lines are not broken at, put back as a space after wrapping
+GLUE = "\0"
+
+
 def wrap(text, first="", rest=""):
     if not text:
         return []
-    return textwrap.wrap(text, WIDTH, initial_indent=first, subsequent_indent=rest,
-                         break_long_words=False, break_on_hyphens=False)
+    text = re.sub(r" ([=<>≤≥×→—–]) ", GLUE + r"\1" + GLUE, text)
+    lines = textwrap.wrap(text, WIDTH, initial_indent=first, subsequent_indent=rest,
+                          break_long_words=False, break_on_hyphens=False)
+    return [line.replace(GLUE, " ") for line in lines]
 
 
 def table_cells(line):
@@ -122,7 +129,7 @@ def render_table(lines):
             if not cell:
                 continue
             text = f"{name}: {cell}" if name else cell
-            out += wrap(text, "• " if first else "  ", "    ")
+            out += wrap(text, "  • " if first else "    ", "      ")
             first = False
         out.append("")
     return out[:-1]
@@ -170,8 +177,8 @@ def convert(markdown):
             if out:
                 out.append("")
             out.append(text)
-            if level <= 2:
-                out.append(("=" if level == 1 else "-") * width(text))
+            if level <= 3:
+                out.append("=-~"[level - 1] * width(text))
             out.append("")
             i += 1
             continue
