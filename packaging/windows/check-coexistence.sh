@@ -6,14 +6,16 @@
 # for this run, with the packages of this build, run from batch files as deployment tools run
 # them:
 #   setup-all-users     the installer interactively, cancelled on its first page (1, nothing
-#                       installed); the installer for all users, then the MSI (refused, 1603)
-#                       and the installer for the user (refused, 4): neither changes anything
+#                       installed); the installer for all users into /D=C:\Apps\Vornel, then
+#                       the MSI (refused, 1603) and the installer for the user (refused, 4):
+#                       neither changes anything; over an installation whose uninstaller fails,
+#                       the installer exits with 3 and changes nothing
 #   setup-current-user  the installer for the user, then the MSI (refused, 1603), the installer
 #                       for all users and a plain /S as an administrator (both refused, 4)
 #   msi                 on Windows 8.1 the MSI and the installer refuse (1603, 6) and install
 #                       nothing; on Windows 10 the MSI into INSTALLDIR=C:\Apps\Vornel, with its
 #                       ARPINSTALLLOCATION; then the installer in either mode refuses (4) and
-#                       changes nothing; msiexec /x removes it
+#                       changes nothing; msiexec /x {ProductCode} removes it, and again: 1605
 #   msi-rebuilt         the MSI, then REBUILT.msi, the same version rebuilt and signed with
 #                       CERT.pem's key: it replaces the installed one (exit 0), its signed files
 #                       are installed, one entry is left, under its own ProductCode
@@ -40,7 +42,7 @@ msiexec_status() {
     local action=$1 package=$2
     shift 2
     cp "$package" "$drive_c/$(basename "$package")"
-    windows_status "msiexec $action C:\\$(basename "$package") /qn /l*v C:\\msi.log $*"
+    windows_status "msiexec $action C:\\$(basename "$package") /qn /norestart /l*v C:\\msi.log $*"
 }
 
 # The entries of the list of programs, in both hives, whose DisplayName is Ворнел.
@@ -110,9 +112,13 @@ case $sequence in
         refused "setup.exe, cancelled by the user" 1 cancelled_setup
         [[ $(entries) == 0 && ! -e $machine_dir && ! -e $user_program_dir ]] ||
             fail "the cancelled installer installed something"
-        echo "The installer for all users, then the MSI and the installer for the user"
-        expect "setup.exe /S /AllUsers" 0 "$(windows_status "$setup /S /AllUsers")"
+        echo "The installer for all users into C:\\Apps\\Vornel, then the MSI and the installer for the user"
+        machine_dir=$drive_c/Apps/Vornel
+        expect "setup.exe /S /AllUsers /D=" 0 \
+            "$(windows_status "$setup /S /AllUsers /D=C:\Apps\Vornel")"
         installed_setup "for all users" "$machine_dir" "$machine_key"
+        [[ $(reg_value "$machine_key" InstallLocation) == 'C:\Apps\Vornel' ]] ||
+            fail "/D=C:\\Apps\\Vornel installed into $(reg_value "$machine_key" InstallLocation)"
         refused "the MSI over the installer's all-users installation" 1603 msiexec_status /i "$msi"
         grep -q 'NSIS_ALL_USERS' "$drive_c/msi.log" ||
             fail "the MSI's log does not say why it refused: $(grep -a -i -m 3 -e error -e condition "$drive_c/msi.log" | tr -d '\r' | tr '\n' ' ')"
@@ -120,6 +126,11 @@ case $sequence in
             windows_status "$setup /S /CurrentUser"
         [[ ! -e $user_program_dir ]] || fail "the refused per-user install made $user_program_dir"
         [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        echo "Over an installation whose uninstaller fails"
+        # a program that refuses the uninstaller's arguments and exits with 2
+        cp "$drive_c/windows/system32/find.exe" "$machine_dir/uninstall.exe"
+        refused "setup.exe /S /AllUsers over a failing uninstaller" 3 \
+            windows_status "$setup /S /AllUsers"
         ;;
     setup-current-user)
         echo "The installer for the user, then the MSI and the installer for all users"
@@ -159,10 +170,13 @@ case $sequence in
         [[ ! -e $user_program_dir && ! -e $drive_c/Program\ Files/Vornel ]] ||
             fail "a refused install made its folder"
         [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
-        expect "msiexec /x" 0 "$(msiexec_status /x "$msi")"
+        code=$(property "$msi" ProductCode)
+        expect "msiexec /x ProductCode" 0 "$(windows_status "msiexec /x $code /qn /norestart")"
         [[ ! -e $apps_dir ]] ||
             fail "msiexec /x left $(cd "$apps_dir" && find . -mindepth 1 | tr '\n' ' ')"
         [[ $(entries) == 0 ]] || fail "msiexec /x left $(entries) entries"
+        expect "msiexec /x of what is not installed" 1605 \
+            "$(windows_status "msiexec /x $code /qn /norestart")"
         ;;
     msi-rebuilt)
         rebuilt=$4
