@@ -135,6 +135,17 @@ JOURNAL_HEADINGS = ["Время", "Таблица", "λ или λ̄", "Ry или
 JOURNAL_HEADER = "<tr>" + "".join(f"<th>{text}</th>" for text in JOURNAL_HEADINGS) + "</tr>"
 
 
+def overlap(a, b):
+    """Whether the rectangles (x, y, width, height) A and B share a pixel."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def inside(a, b):
+    """Whether the rectangle A lies wholly in B."""
+    return (b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2]
+            and a[1] + a[3] <= b[1] + b[3])
+
+
 class HtmlTable(html.parser.HTMLParser):
     """The cells of the tables in an HTML document, row by row, as a browser reads them."""
 
@@ -524,14 +535,22 @@ class Walk:
         self.calculate(wid, "0.901", "Table D.1 after Ctrl+N, type c kept")
 
     def journal(self, wid, rows, shown_first=True):
-        """Ctrl+H in calculator WID shows the journal with ROWS, (table, first, second, units,
-        result) each, in the order calculated; Ctrl+A and Ctrl+C copy them as tab-separated
+        """Ctrl+H in calculator WID shows the journal beside it with ROWS, (table, first, second,
+        units, result) each, in the order calculated; Ctrl+A and Ctrl+C copy them as tab-separated
         lines and as an HTML table, each after the header row; Ctrl+S saves them (save_journal);
         Alt+F4 closes it and calculator WID is active again. Opened again, the journal shows its
         last rows, not its first (SHOWN_FIRST false): a screen reader reads the last row there."""
         self.x.activate(wid)
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
+        # beside the calculator, frame to frame, not over it, and whole on the screen. Under Wine
+        # the program knows the frames Wine would draw, and openbox draws its own, a few pixels
+        # apart: there the frames may differ by that much.
+        placed, asker, screen = self.frame_rect(journal), self.frame_rect(wid), self.frame_rect()
+        slack = 8 if self.wine else 0
+        inner = (placed[0] + slack, placed[1] + slack, placed[2] - 2 * slack, placed[3] - 2 * slack)
+        check(not overlap(inner, asker) and inside(inner, screen),
+              f"the journal's frame {placed} beside the calculator's {asker} on {screen}")
         if self.tree:
             window = self.tree.window(JOURNAL)
             check(window.role in ("frame", "dialog"),
@@ -581,12 +600,23 @@ class Walk:
         self.close_by_window_manager(journal, JOURNAL)
         self.x.wait_active(wid)
 
+    def frame_rect(self, wid=None):
+        """(x, y, width, height) of the window manager's frame around WID, or of the screen."""
+        where = ["-id", self.x.frame_of(wid)] if wid else ["-root"]
+        info = self.x.run(["xwininfo", *where]).stdout.decode().splitlines()
+
+        def field(name):
+            return int(next(line for line in info if name in line).split(":")[1])
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                field("Height"))
+
     def save_journal(self, journal, want):
         """Ctrl+S in the journal JOURNAL saves every row, the header row WANT[0] first, as CSV and
         then as HTML, by the filter chosen in the save dialog; each file read back as a
         spreadsheet and a browser read it holds WANT."""
         for suffix in ("csv", "html"):
-            path = os.path.join(self.x.env["XDG_RUNTIME_DIR"], "journal-walk")
+            # a new name each time: the dialog would ask before replacing a file
+            path = os.path.join(self.x.env["XDG_RUNTIME_DIR"], f"journal-{len(want) - 1}-rows")
             self.x.activate(journal)
             self.x.key("ctrl+s")
             self.open_window(SAVE_DIALOG)
