@@ -95,8 +95,13 @@ cancelled_setup() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "Ворнел" 2>/dev/null | head -n 1)
     if [[ -n $window ]]; then
         xdotool windowactivate --sync "$window" key --clearmodifiers Escape 2>/dev/null || true
-        # the question whether to leave the installation, its default button "Yes"
-        sleep 2
+        # the question whether to leave the installation, a second window of that name, whose
+        # default button is "Yes"
+        local tries
+        for tries in $(seq 60); do
+            (($(xdotool search --onlyvisible --name "Ворнел" 2>/dev/null | wc -l) >= 2)) && break
+            sleep 0.5
+        done
         xdotool key --clearmodifiers Return 2>/dev/null || true
     else
         echo "(the installer showed no window)" >&2
