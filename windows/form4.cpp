@@ -24,7 +24,7 @@ constexpr platform::ControlEntry controls[] = {
     {"Text1", ControlKind::TextField, "Frame1", 960, 360, 975, 285, nullptr,
      "Поле ввода значения условной гибкости"},
     {"Label3", ControlKind::Label, "Frame1", 360, 720, 1095, 255, "Тип сечения"},
-    {"Combo1", ControlKind::ComboBox, "Frame1", 1560, 720, 615, 315},
+    {"Combo1", ControlKind::ComboBox, "Frame1", 1560, 720, 975, 315},
     {"Command1", ControlKind::Button, "Frame1", 3480, 480, 975, 375, "Расчет", "Запуск на расчет"},
     {"Frame2", ControlKind::Frame, nullptr, 240, 1680, 4815, 975, "Выходные данные"},
     {"Label6", ControlKind::Label, "Frame2", 480, 360, 135, 255, "φ"},

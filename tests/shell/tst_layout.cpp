@@ -369,18 +369,28 @@ private Q_SLOTS:
         for (QComboBox *list : window->findChildren<QComboBox *>()) {
             QLineEdit *edit = list->lineEdit();
             if (!edit) {
-                // A list that takes no typing draws its item in the style's text rectangle.
+                // A list that takes no typing draws its item itself, in its style's text room: the
+                // item is whole when the list draws its text room alike made a good deal wider.
                 QStyleOptionComboBox option;
                 option.initFrom(list);
                 option.editable = false;
-                const QRect text = list->style()->subControlRect(
+                const QRect room = list->style()->subControlRect(
                     QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-                for (int item = 0; item < list->count(); ++item)
-                    QVERIFY2(list->fontMetrics().horizontalAdvance(list->itemText(item)) <=
-                                 text.width(),
+                const int shown = list->currentIndex();
+                const QSize size = list->size();
+                for (int item = 0; item < list->count(); ++item) {
+                    list->setCurrentIndex(item);
+                    list->resize(size);
+                    const QImage asLaidOut = list->grab(room).toImage();
+                    list->resize(size.width() + 200, size.height());
+                    const QImage wider = list->grab(room).toImage();
+                    list->resize(size);
+                    QVERIFY2(asLaidOut == wider,
                              qPrintable(QStringLiteral("%1 %2 does not show «%3» whole")
                                             .arg(list->objectName(), describe(list->geometry()),
                                                  list->itemText(item))));
+                }
+                list->setCurrentIndex(shown);
                 continue;
             }
             const int shown = list->currentIndex();
