@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "shell/formtext.h"
 
+#include "core/table.h"
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
+#include "platform/numbers.h"
 #include "shell/toolwindow.h"
 
 #include <QAccessible>
@@ -22,8 +24,9 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
-// Label2, below the thirty lines of Label1, names the commands of the report menu. Each label
-// is wider than the window, so that no line is ever wrapped; the window is as big as the text.
+// Label2, below the thirty lines of Label1, names the commands of the report menu, then says what
+// table D.1 is. Each label is wider than the window, so that no line is ever wrapped; the window
+// is as big as the text.
 constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
     {"Label2", ControlKind::Label, nullptr, 0, 6780, 21345, 906},
@@ -74,6 +77,12 @@ constexpr HelpLine reportHelpLines[] = {
     {8, "3.3. <Отчёт>"},
     {23, "<Копировать с выводом> (результат с выводом в буфер обмена; Ctrl+Shift+C)"},
     {23, "<Журнал расчётов> (расчеты сеанса; Ctrl+A, Ctrl+C - копирование; Ctrl+H)"},
+    {0, ""},
+    {2, "4. Таблица Д.1 СП 16.13330.2011."},
+    {0, ""},
+    {8, "4.1. Коэффициент устойчивости при центральном сжатии φ по условной гиб-"},
+    {20, "кости (в пределах от %1 до %2) и типу сечения a, b или c."},
+    {8, "4.2. Тип сечения выбирается по таблице 7 СП 16.13330.2011."},
 };
 
 QString joinLines(std::span<const HelpLine> lines)
@@ -104,7 +113,10 @@ QString FormText::helpText()
 
 QString FormText::reportHelpText()
 {
-    return joinLines(reportHelpLines);
+    // The range of table D.1's conditional slenderness, as its warning writes it.
+    const InputRange range = describe(Table::TableD1).first.range;
+    return joinLines(reportHelpLines)
+        .arg(platform::formatGeneralNumber(range.low), platform::formatGeneralNumber(range.high));
 }
 
 FormText::FormText(QWidget *parent)

@@ -18,7 +18,8 @@ public:
 
     // The help text as shown: the lines joined by line breaks.
     [[nodiscard]] static QString helpText();
-    // The lines below it on the commands of the calculators' report menu.
+    // The lines below it on the commands of the calculators' report menu, and on table D.1 with
+    // its range in the user's number format.
     [[nodiscard]] static QString reportHelpText();
 };
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -42,7 +43,11 @@ class HelpAboutTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { vornel::test::beginGuiTest(); }
-    void cleanup() { vornel::test::endGuiTest(); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        vornel::test::endGuiTest();
+    }
 
     void helpTextLineByLine_data()
     {
@@ -99,6 +104,12 @@ private Q_SLOTS:
                  "обмена; Ctrl+Shift+C)",
                  "                       <Журнал расчётов> (расчеты сеанса; Ctrl+A, Ctrl+C - "
                  "копирование; Ctrl+H)",
+                 "",
+                 "  4. Таблица Д.1 СП 16.13330.2011.",
+                 "",
+                 "        4.1. Коэффициент устойчивости при центральном сжатии φ по условной гиб-",
+                 "                    кости (в пределах от 0,4 до 14) и типу сечения a, b или c.",
+                 "        4.2. Тип сечения выбирается по таблице 7 СП 16.13330.2011.",
              }},
         };
         for (const auto &[label, lines] : labels) {
@@ -116,6 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(int, line);
         QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         FormText help;
         const auto *shown = help.findChild<QLabel *>(label);
         QVERIFY(shown);
@@ -124,12 +136,33 @@ private Q_SLOTS:
         QCOMPARE(lines.at(line - 1), text);
     }
 
+    // Table D.1's range stands in the user's number format, as its warning writes it.
+    void tableD1RangeInTheUsersFormat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("decimal comma") << "ru_RU"
+                                       << "от 0,4 до 14";
+        QTest::newRow("decimal point") << "en_US"
+                                       << "от 0.4 до 14";
+    }
+    void tableD1RangeInTheUsersFormat()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, range);
+        QLocale::setDefault(QLocale(locale));
+        FormText help;
+        const auto *label = help.findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(label);
+        QVERIFY2(label->text().contains(range), qPrintable(label->text()));
+    }
+
     void helpLabelShowsItsWholeLines_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("lines");
         QTest::newRow("the help") << "Label1" << 30;
-        QTest::newRow("the report menu's commands") << "Label2" << 4;
+        QTest::newRow("the report menu's commands and table D.1") << "Label2" << 10;
     }
 
     // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names
