@@ -8,6 +8,11 @@ user_dir=$drive_c/users/$(id -un)
 uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 failures=0
 
+fail() {
+    echo "FAIL ($CHECK): $*"
+    failures=$((failures + 1))
+}
+
 # as_windows VERSION: the version of Windows the prefix reports (win10, win81…), as winecfg sets
 # it: Wine makes its prefixes as Windows 7, which both installers refuse.
 as_windows() {
@@ -15,11 +20,6 @@ as_windows() {
     timeout 60 wineserver -w || true
 }
 as_windows win10
-
-fail() {
-    echo "FAIL ($CHECK): $*"
-    failures=$((failures + 1))
-}
 
 # Runs a Windows program and waits until every process of the prefix has ended (an uninstaller
 # of an older kind copies itself to the temporary folder and runs from there).
@@ -69,9 +69,22 @@ hklm_state() {
     grep -v -e '^#time=' -e '^\[' -e '^"DriverDateData"=' "$WINEPREFIX/system.reg"
 }
 
+# wine reg query ARGS in the 64-bit view, bounded: on a loaded machine reg.exe has been seen to
+# wait for ever on a wineserver that was going away. One that does not answer ends the whole check
+# with its reason (from a pipeline too), instead of holding it until its time runs out.
+wine_reg_query() {
+    local status=0
+    timeout 120 wine reg query "$@" /reg:64 2>/dev/null || status=$?
+    if [[ $status -eq 124 ]]; then
+        echo "FAIL ($CHECK): wine reg query $* did not answer within 120 s" >&2
+        kill -TERM $$
+    fi
+    return "$status"
+}
+
 # reg.exe writes in the console's code page, which Wine takes from the locale (866 for Russian).
 reg_query() {
-    { wine reg query "$@" /reg:64 2>/dev/null || true; } | iconv -f CP866 -t UTF-8 | tr -d '\r'
+    { wine_reg_query "$@" || true; } | iconv -f CP866 -t UTF-8 | tr -d '\r'
 }
 
 # reg_value KEY NAME: the value NAME of KEY, as reg.exe of the 64-bit view prints it.
@@ -81,7 +94,7 @@ reg_value() {
 
 # True when KEY exists.
 reg_exists() {
-    wine reg query "$1" /reg:64 >/dev/null 2>&1
+    wine_reg_query "$1" >/dev/null
 }
 
 # Every file of a folder with its checksum, to tell whether a step changed anything.
