@@ -430,11 +430,14 @@ private Q_SLOTS:
     // A cancelled dialog writes nothing and says nothing.
     void cancelledSaveWritesNothing()
     {
-        QTemporaryDir folder;
+        BoxRecorder boxes;
         DialogStandIn dialog(std::nullopt);
         QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(dialog.asked.size(), 1);
-        QVERIFY(QDir(folder.path()).isEmpty());
+        // not even the file the dialog proposed
+        const QString proposed = dialog.asked[0].suggested;
+        QVERIFY2(!QFileInfo::exists(proposed), qPrintable(proposed));
+        QVERIFY(boxes.boxes.isEmpty());
     }
 
     // A write that fails is told in one warning box over the journal, with the file and the
