@@ -70,7 +70,7 @@ std::string_view journalHeader(JournalColumn column)
     case JournalColumn::First:
         return "λ или λ̄";
     case JournalColumn::Second:
-        return "Ry или m";
+        return "Ry, m или тип";
     case JournalColumn::Units:
         return "Единицы Ry";
     case JournalColumn::Result:

@@ -57,8 +57,8 @@ struct JournalCell
 };
 using JournalCells = std::array<JournalCell, journalColumnCount>;
 
-// The header of a column: "Время", "Таблица", "λ или λ̄", "Ry или m", "Единицы Ry", "Результат",
-// "Вывод".
+// The header of a column: "Время", "Таблица", "λ или λ̄", "Ry, m или тип", "Единицы Ry",
+// "Результат", "Вывод".
 [[nodiscard]] std::string_view journalHeader(JournalColumn column);
 
 // A cell of `row`, numbers written with `decimalSeparator`: the time, the table's number, the two

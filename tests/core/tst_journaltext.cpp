@@ -18,7 +18,8 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-const Cells headers {"Время", "Таблица", "λ или λ̄", "Ry или m", "Единицы Ry", "Результат", "Вывод"};
+const Cells headers {"Время",      "Таблица",   "λ или λ̄", "Ry, m или тип",
+                     "Единицы Ry", "Результат", "Вывод"};
 
 JournalCells cellsOfTexts(const Cells &texts)
 {

@@ -131,7 +131,7 @@ JOURNAL_ROWS = ([_PHI_85, _PHI_64, _PHI_64]  # Table 72, then its refused units 
                 + [_PHI_E_275, ("74", "0.5", "0.25", "", "0.922")]  # Table 74
                 + [_PHI_E_275] * 5  # REFUSED_74 corrected
                 + [("75", "0.5", "0.25", "", "0.8"), ("75", "0.6", "0.3", "", "0.766")])
-JOURNAL_HEADINGS = ["Время", "Таблица", "λ или λ̄", "Ry или m", "Единицы Ry", "Результат", "Вывод"]
+JOURNAL_HEADINGS = ["Время", "Таблица", "λ или λ̄", "Ry, m или тип", "Единицы Ry", "Результат", "Вывод"]
 JOURNAL_HEADER = "<tr>" + "".join(f"<th>{text}</th>" for text in JOURNAL_HEADINGS) + "</tr>"
 
 

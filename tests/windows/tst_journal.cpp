@@ -58,7 +58,7 @@ const QString lineOf74 = QStringLiteral(
     "округляется к чётному)");
 // The header row that every form begins with.
 const QStringList headerCells {QStringLiteral("Время"),      QStringLiteral("Таблица"),
-                               QStringLiteral("λ или λ̄"),    QStringLiteral("Ry или m"),
+                               QStringLiteral("λ или λ̄"),    QStringLiteral("Ry, m или тип"),
                                QStringLiteral("Единицы Ry"), QStringLiteral("Результат"),
                                QStringLiteral("Вывод")};
 
