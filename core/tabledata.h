@@ -135,7 +135,7 @@ inline constexpr std::array<std::int16_t, 21 * 26> table75Values = {
 };
 
 
-// Table D.1 of SP 16.13330.2011, the current code's phi of central compression: phi * 1000 by
+// Table D.1 of SP 16.13330.2011 as printed, phi of central compression: phi * 1000 by
 // conditional slenderness lambda-bar and the type of section. The printed table runs in two
 // halves side by side, lambda-bar 0.4 to 5 and 5.2 to 14; here they stand one under the other.
 // From 5.8 on the three types share one value, printed three times and kept so.

@@ -25,8 +25,8 @@ using platform::ControlEntry;
 using platform::ControlKind;
 
 // Label2, below the thirty lines of Label1, names the commands of the report menu, then says what
-// table D.1 is. Each label is wider than the window, so that no line is ever wrapped; the window
-// is as big as the text.
+// table D.1 is and which edition of the code its values come from. Each label is wider than the
+// window, so that no line is ever wrapped; the window is as big as the text.
 constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
     {"Label2", ControlKind::Label, nullptr, 0, 6780, 21345, 906},
@@ -83,6 +83,8 @@ constexpr HelpLine reportHelpLines[] = {
     {8, "4.1. Коэффициент устойчивости при центральном сжатии φ по условной гиб-"},
     {20, "кости (в пределах от %1 до %2) и типу сечения a, b или c."},
     {8, "4.2. Тип сечения выбирается по таблице 7 СП 16.13330.2011."},
+    {8, "4.3. Значения - по печатному СП 16.13330.2011. Действует СП 16.13330.2017"},
+    {20, "с изменениями № 1-6; его таблица Д.1 с печатью не сверена."},
 };
 
 QString joinLines(std::span<const HelpLine> lines)

@@ -110,6 +110,9 @@ private Q_SLOTS:
                  "        4.1. Коэффициент устойчивости при центральном сжатии φ по условной гиб-",
                  "                    кости (в пределах от 0,4 до 14) и типу сечения a, b или c.",
                  "        4.2. Тип сечения выбирается по таблице 7 СП 16.13330.2011.",
+                 "        4.3. Значения - по печатному СП 16.13330.2011. Действует СП "
+                 "16.13330.2017",
+                 "                    с изменениями № 1-6; его таблица Д.1 с печатью не сверена.",
              }},
         };
         for (const auto &[label, lines] : labels) {
@@ -162,7 +165,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("lines");
         QTest::newRow("the help") << "Label1" << 30;
-        QTest::newRow("the report menu's commands and table D.1") << "Label2" << 10;
+        QTest::newRow("the report menu's commands and table D.1") << "Label2" << 12;
     }
 
     // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names
