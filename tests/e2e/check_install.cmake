@@ -13,7 +13,8 @@ endif()
 
 set(entry ${PREFIX}/share/applications/vornel.desktop)
 foreach(path bin/vornel share/applications/vornel.desktop share/metainfo/vornel.metainfo.xml
-             share/man/man1/vornel.1.gz share/doc/vornel/README.md share/doc/vornel/copyright
+             share/man/man1/vornel.1.gz share/man/ru/man1/vornel.1.gz
+             share/doc/vornel/README.md share/doc/vornel/copyright
              share/doc/vornel/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "not installed: ${path}")
