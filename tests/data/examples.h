@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace vornel::test {
@@ -29,6 +30,38 @@ struct Example
     // The user's decimal separator in the example's locale.
     [[nodiscard]] QString separator() const;
 };
+
+// A check of a centrally compressed member as the user types it, and what it shows.
+struct MemberExample
+{
+    QString name;
+    QString locale;
+    QString norms; // as the list names them
+    QString mark;
+    QStringList numbers; // as typed, in tab order: N, A, lef,x, lef,y, ix, iy, Ry, γc
+    QStringList types; // the type chosen for axis x and for y, a, b or c; empty for none chosen
+    QStringList outputs; // λx, λy, λ̄x, λ̄y, φ as shown; empty for a refusal
+    QString result; // k as shown; for a refusal, empty
+    QString focus; // for a refusal, the control that then has the focus; else empty
+    QString text; // the derivation line, or the warning's text
+
+    [[nodiscard]] bool refused() const { return !focus.isEmpty(); }
+    [[nodiscard]] bool sp16() const { return norms.startsWith(QStringLiteral("СП")); }
+    [[nodiscard]] QString separator() const;
+};
+
+// Every member check of examples.tsv, in the order of the file.
+[[nodiscard]] const QList<MemberExample> &memberExamples();
+
+// A data row "name, locale" for each member check, in a column "example" holding its index in
+// memberExamples().
+inline void addMemberExampleRows()
+{
+    QTest::addColumn<int>("example");
+    const QList<MemberExample> &all = memberExamples();
+    for (qsizetype k = 0; k < all.size(); ++k)
+        QTest::addRow("%s, %s", qPrintable(all[k].name), qPrintable(all[k].locale)) << int(k);
+}
 
 // Every example of examples.tsv, in the order of the file. A line that does not read as an
 // example stops the test program with its number.

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The stability check of a centrally compressed member, from the member's data to the
+// utilisation factor k, with every step a report shows: the slenderness of each axis from its
+// effective length and radius of gyration, then, by SP 16.13330.2011, the conditional slenderness
+// of each axis and phi of table D.1 for the axis's type of section, the governing axis being the
+// one of the smaller phi; or, by SNiP II-23-81*, phi of table 72 at the greater slenderness and
+// Ry, read bilinearly at both as computed (the Table 72 calculator reads whole numbers; a check
+// has no reason to). The check is k = N / (phi A Ry gamma_c) <= 1, computed with phi as the report
+// gives it, to three decimals, so that a reviewer repeating the line by hand gets the same k.
+//
+// Units: N in kN, A in cm2, the effective lengths in m, the radii of gyration in cm, Ry in MPa;
+// hence lambda = 100 l_ef / i and k = 10 N / (phi A Ry gamma_c). E = 2.06e5 MPa.
+//
+// The inputs arrive as numbers (none for a text that is no number); the result is a refusal that
+// names the field to correct, or the check. Neither table is ever extrapolated. memberCheckLine
+// writes the check as the one Russian line a report takes; every number in it is in the decimal
+// separator given, which is the user's. Texts are UTF-8.
+
+#include "core/grid.h"
+#include "core/table.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vornel {
+
+// The design code a check follows, in the order of the window's list.
+enum class MemberCode { Sp16, Snip };
+
+// The modulus of elasticity of steel, MPa.
+inline constexpr double steelElasticModulusMpa = 2.06e5;
+
+// The coefficient of the conditions of work gamma_c that a check accepts: a typed «9» is a typo.
+inline constexpr InputRange workConditionsRange {0.5, 1.2};
+
+// The inputs of a check, in the window's tab order.
+enum class MemberField {
+    Code, // «Нормы»
+    Mark, // «Марка элемента», free text
+    Force, // N, kN
+    Area, // A, cm2
+    LengthX, // l_ef,x, m
+    LengthY, // l_ef,y, m
+    RadiusX, // i_x, cm
+    RadiusY, // i_y, cm
+    Ry, // MPa
+    WorkConditions, // gamma_c
+    TypeX, // the type of section for axis x: 0 a, 1 b, 2 c
+    TypeY,
+};
+
+// The control of the window a field is read from, which a refusal sends the focus to: the norms
+// in Combo1, the mark in Text1, the numbers in Text2 to Text9, the types in Combo2 and Combo3.
+[[nodiscard]] std::string_view memberFieldControl(MemberField field);
+
+// The numbers of a check, in tab order: the fields Force to WorkConditions.
+inline constexpr std::array memberNumberFields {
+    MemberField::Force,   MemberField::Area,    MemberField::LengthX, MemberField::LengthY,
+    MemberField::RadiusX, MemberField::RadiusY, MemberField::Ry,      MemberField::WorkConditions,
+};
+
+// A number field of a check as the window labels it and a warning names it.
+struct MemberNumberDescription
+{
+    MemberField field;
+    std::string_view label; // "N, кН"
+    std::string_view name; // in a warning: "Усилие N, кН"
+};
+
+// The description of each field of memberNumberFields, in the same order.
+[[nodiscard]] const std::array<MemberNumberDescription, 8> &memberNumbers();
+
+// The inputs as read. `numbers` follows memberNumberFields; a type is -1 when none is chosen.
+struct MemberInputs
+{
+    MemberCode code = MemberCode::Sp16;
+    std::string mark;
+    std::array<std::optional<double>, 8> numbers {};
+    std::array<int, 2> types {-1, -1}; // axis x, axis y
+
+    [[nodiscard]] std::optional<double> number(MemberField field) const;
+    void setNumber(MemberField field, std::optional<double> value);
+};
+
+// Why a check is refused.
+enum class MemberRefusalReason {
+    NotANumber, // a text that is no number, an empty one included
+    NotPositive, // zero, negative or not finite
+    OutOfRange, // gamma_c outside workConditionsRange
+    NoType, // no type of section chosen for an axis (SP 16 only)
+    OutOfTable, // a computed slenderness, or Ry, outside the table (`value`, `bound`)
+    TooLarge, // k is too large for a number: N is absurd
+};
+
+// A refused check: the field to correct, why, and what the warning needs.
+struct MemberRefusal
+{
+    MemberField field = MemberField::Force;
+    MemberRefusalReason reason = MemberRefusalReason::NotANumber;
+    MemberCode code = MemberCode::Sp16;
+    // OutOfTable: what left the table ("λ̄x", "λ", "Ry"), its value, and the bound it passed.
+    std::string_view symbol;
+    double value = 0;
+    double bound = 0;
+    bool above = false; // the value is above the bound (else below)
+
+    friend bool operator==(const MemberRefusal &, const MemberRefusal &) = default;
+};
+
+// One axis of a checked member.
+struct MemberAxis
+{
+    double length = 0; // l_ef, m, as typed
+    double radius = 0; // i, cm, as typed
+    double slenderness = 0; // lambda = 100 l_ef / i
+    // SP 16 only: lambda-bar = lambda sqrt(Ry / E), the type of section (0 a, 1 b, 2 c), the
+    // lookup of table D.1 at them, and phi as table D.1 gives it, three decimals.
+    double conditionalSlenderness = 0;
+    int type = -1;
+    InterpolationSteps steps;
+    double phi = 0;
+
+    friend bool operator==(const MemberAxis &, const MemberAxis &) = default;
+};
+
+struct MemberCheck
+{
+    MemberCode code = MemberCode::Sp16;
+    std::string mark; // trimmed, control characters as blanks
+    double force = 0; // N, kN
+    double area = 0; // A, cm2
+    double ry = 0; // MPa
+    double workConditions = 1; // gamma_c
+    std::array<MemberAxis, 2> axes {};
+    // The axis whose phi (SP 16) or slenderness (SNiP) governs: 0 x, 1 y; `bothGovern` when the
+    // two are equal.
+    int governing = 0;
+    bool bothGovern = false;
+    // SNiP only: table 72 read at the greater lambda and Ry, unrounded.
+    InterpolationSteps steps;
+    double phi = 0; // the phi of the check, three decimals, as the line gives it
+    double k = 0; // 10 N / (phi A Ry gamma_c), unrounded
+    [[nodiscard]] bool stable() const { return k <= 1; }
+
+    friend bool operator==(const MemberCheck &, const MemberCheck &) = default;
+};
+
+using MemberResult = std::variant<MemberRefusal, MemberCheck>;
+
+// The check of `inputs`. The refusals, first in this order: each number in tab order (no number;
+// zero, negative or infinite), gamma_c outside 0.5..1.2, under SP 16 an axis without a type (x
+// first), under SNiP Ry outside table 72 (200..640 MPa); then the tables: under SP 16 lambda-bar of
+// axis x, then of y, outside 0.4..14 (the field to correct is the axis's effective length), under
+// SNiP the greater lambda outside 10..220; and k too large to be a number.
+[[nodiscard]] MemberResult checkMember(const MemberInputs &inputs);
+
+// The text of the warning of `refusal`, numbers with `decimalSeparator`.
+[[nodiscard]] std::string memberRefusalText(const MemberRefusal &refusal,
+                                            std::string_view decimalSeparator);
+
+// The outputs of the window, in its order.
+enum class MemberOutput {
+    SlendernessX,
+    SlendernessY,
+    ConditionalSlendernessX, // empty under SNiP
+    ConditionalSlendernessY,
+    Phi,
+    K,
+    Verdict,
+};
+
+// The text an output shows: lambda with two decimals, lambda-bar with three (no trailing zeros),
+// phi with three, k with three or as many more as its verdict needs (1,0004 is not «1,000»), the
+// verdict in words.
+[[nodiscard]] std::string memberOutputText(const MemberCheck &check, MemberOutput output,
+                                           std::string_view decimalSeparator);
+
+// «устойчивость обеспечена» or «устойчивость не обеспечена».
+[[nodiscard]] std::string_view memberVerdict(const MemberCheck &check);
+
+// The norms as a report and the journal name them: «СП 16.13330.2011», «СНиП II-23-81*».
+[[nodiscard]] std::string_view memberCodeName(MemberCode code);
+
+// The check as the one line a report takes: the mark, the check with its numbers, k and the
+// verdict, then in brackets the clause, each axis's slenderness (and, by SP 16, its conditional
+// slenderness and phi of table D.1 with its nodes), the governing axis and phi.
+[[nodiscard]] std::string memberCheckLine(const MemberCheck &check,
+                                          std::string_view decimalSeparator);
+
+} // namespace vornel
