@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/windowgeometry.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <array>
@@ -114,22 +116,102 @@ QRect besideRect(const QRect &owner, QSize wanted, QSize minimum, const QRect &a
                              [&](const QRect &a, const QRect &b) { return hidden(a) < hidden(b); });
 }
 
-void placeBeside(QWidget *window, const QWidget *owner, QSize minimum)
+namespace {
+
+// The window manager's frame around `window`, as Qt knows it. Empty where there is no frame
+// (offscreen), but also where Qt has not seen it: on X11 Qt reads the frame once after each time
+// the window is configured, and a window moved or resized before its first mapping may be read
+// before the window manager has framed it; under a loaded machine that read wins the race, and
+// the window then reports no frame until it is next moved or resized.
+QMargins knownFrame(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// Every window of the program gets the same frame from the window manager; where one of the two
+// has not seen its own yet, the other's stands for it.
+QMargins frameOf(const QWidget *window, const QWidget *other)
+{
+    const QMargins own = knownFrame(window);
+    return own.isNull() ? knownFrame(other) : own;
+}
+
+void place(QWidget *window, const QWidget *owner, QSize minimum)
 {
     const QScreen *screen = owner->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect ownerFrame = owner->frameGeometry();
-    const QRect ownerClient = owner->geometry();
-    const QMargins frame(
-        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
-        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QRect ownerFrame = owner->geometry().marginsAdded(frameOf(owner, window));
+    const QMargins frame = frameOf(window, owner);
     const QRect placed = besideRect(ownerFrame, window->size().grownBy(frame),
                                     minimum.grownBy(frame), screen->availableGeometry());
     window->resize(placed.size().shrunkBy(frame));
     window->move(placed.topLeft());
+}
+
+// Places a window that is about to be shown once more when its first frame arrives: the first
+// placement may have had to guess the frames, of the window or of its owner, and the window
+// manager may have put the window where it saw fit. The window is placed again on its first move
+// or resize after it is shown in which it knows its frame, before the user can have moved it;
+// a window that never gets a frame (offscreen) keeps its first place.
+class PlaceWhenFramed : public QObject
+{
+public:
+    PlaceWhenFramed(QWidget *window, const QWidget *owner, QSize minimum)
+        : QObject(window)
+        , m_owner(owner)
+        , m_minimum(minimum)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+            m_shown = true;
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (m_shown && !knownFrame(window).isNull()) {
+                window->removeEventFilter(this);
+                if (m_owner)
+                    place(window, m_owner, m_minimum);
+                deleteLater();
+            }
+            break;
+        case QEvent::Hide:
+            if (m_shown) {
+                window->removeEventFilter(this);
+                deleteLater();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> m_owner;
+    QSize m_minimum;
+    bool m_shown = false;
+};
+
+} // namespace
+
+void placeBeside(QWidget *window, const QWidget *owner, QSize minimum)
+{
+    place(window, owner, minimum);
+    if (!window->isVisible())
+        new PlaceWhenFramed(window, owner, minimum);
 }
 
 } // namespace vornel::platform

@@ -31,7 +31,9 @@ void resizeToClientArea(QMainWindow *window, QSize clientSize);
                                const QRect &available);
 
 // Places `window` by besideRect beside `owner` on the owner's screen, resizing it where it must
-// be narrower; its frame is taken to be as wide as the owner's.
+// be narrower, frame beside frame. A window not shown yet is placed again when it is shown and
+// its frame arrives, so that neither a frame the window system had not reported yet nor the
+// window manager's own placement puts it over its owner.
 void placeBeside(QWidget *window, const QWidget *owner, QSize minimum);
 
 } // namespace vornel::platform

@@ -38,6 +38,13 @@ const QList<platform::FileKind> savedKinds {
     {QStringLiteral("Таблица CSV"), QStringLiteral("csv")},
 };
 
+// The journal's size in its font: room for a dozen rows and the short columns with most of a
+// line beside them; it is made no narrower to open beside another window, so that every column
+// shows, and no lower than ten rows.
+constexpr int columnsWidthInChars = 130;
+constexpr int openingHeightInLines = 18;
+constexpr int leastHeightInLines = 10;
+
 } // namespace
 
 JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
@@ -88,15 +95,16 @@ JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
     file->addAction(saveAction);
     setCentralWidget(m_view);
 
-    // Room for a dozen rows and the short columns with most of a line beside them.
     const QFontMetrics metrics(m_view->font());
-    resize(metrics.averageCharWidth() * 130, metrics.height() * 18);
+    resize(metrics.averageCharWidth() * columnsWidthInChars,
+           metrics.height() * openingHeightInLines);
 }
 
 QSize JournalWindow::smallestUsefulSize() const
 {
     const QFontMetrics metrics(m_view->font());
-    return {metrics.averageCharWidth() * 60, metrics.height() * 10};
+    return {metrics.averageCharWidth() * columnsWidthInChars,
+            metrics.height() * leastHeightInLines};
 }
 
 void JournalWindow::copySelection()

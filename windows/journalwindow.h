@@ -26,8 +26,9 @@ public:
 
     [[nodiscard]] QTableView *view() const { return m_view; }
 
-    // The least size in which the short columns and a part of the line show: the window may be
-    // made this narrow to open beside another.
+    // The least size in which the journal is of use: every column shows, and ten rows. The window
+    // may be made this small to open beside another; where no side has room for it, it opens
+    // over the other window, where it hides the least of it.
     [[nodiscard]] QSize smallestUsefulSize() const;
 
     // Puts the selected rows on the clipboard in both forms; nothing without a selection.

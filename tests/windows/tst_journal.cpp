@@ -502,31 +502,71 @@ private Q_SLOTS:
     // other only where no side has room even for that, then against the screen's edge.
     void placedBeside_data()
     {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QRect>("owner");
         QTest::addColumn<QRect>("expected");
         // On a screen of 1920 × 1040, the journal wants 900 × 500 and needs at least 400 × 250.
-        QTest::newRow("to the right") << QRect(100, 200, 400, 300) << QRect(500, 200, 900, 500);
-        QTest::newRow("to the right where both sides have room")
-            << QRect(900, 100, 100, 300) << QRect(1000, 100, 900, 500);
-        QTest::newRow("to the right, pushed up from the bottom")
-            << QRect(100, 700, 400, 300) << QRect(500, 540, 900, 500);
-        QTest::newRow("to the left") << QRect(1100, 100, 400, 300) << QRect(200, 100, 900, 500);
-        QTest::newRow("below, where neither side has room")
-            << QRect(500, 0, 900, 300) << QRect(500, 300, 900, 500);
-        QTest::newRow("above") << QRect(500, 600, 900, 440) << QRect(500, 100, 900, 500);
-        QTest::newRow("narrowed to the wider side")
-            << QRect(760, 200, 400, 840) << QRect(1160, 200, 760, 500);
-        QTest::newRow("overlapping at the edge, no side has room")
-            << QRect(300, 0, 1320, 1040) << QRect(1020, 0, 900, 500);
+        const auto wide = [](const char *name, QRect owner, QRect expected) {
+            QTest::newRow(name) << QRect(0, 0, 1920, 1040) << QSize(900, 500) << QSize(400, 250)
+                                << owner << expected;
+        };
+        wide("to the right", QRect(100, 200, 400, 300), QRect(500, 200, 900, 500));
+        wide("to the right where both sides have room", QRect(900, 100, 100, 300),
+             QRect(1000, 100, 900, 500));
+        wide("to the right, pushed up from the bottom", QRect(100, 700, 400, 300),
+             QRect(500, 540, 900, 500));
+        wide("to the left", QRect(1100, 100, 400, 300), QRect(200, 100, 900, 500));
+        wide("below, where neither side has room", QRect(500, 0, 900, 300),
+             QRect(500, 300, 900, 500));
+        wide("above", QRect(500, 600, 900, 440), QRect(500, 100, 900, 500));
+        wide("narrowed to the wider side", QRect(760, 200, 400, 840), QRect(1160, 200, 760, 500));
+        wide("overlapping at the edge, no side has room", QRect(300, 0, 1320, 1040),
+             QRect(1020, 0, 900, 500));
+        // The main window centred on a screen of 1024 × 768, with the frames openbox draws: the
+        // journal of 782 × 272 needs its whole width for its columns, and ten rows (195 px). It
+        // never becomes a strip beside the main window that cuts off «Результат» and «Вывод».
+        const auto small = [](const char *name, QRect owner, QRect expected) {
+            QTest::newRow(name) << QRect(0, 0, 1024, 768) << QSize(782, 272) << QSize(782, 195)
+                                << owner << expected;
+        };
+        small("below the main window, lowered, every column shown", QRect(298, 221, 427, 326),
+              QRect(242, 547, 782, 221));
+        small("over a taller main window at the bottom edge, hiding the least of it",
+              QRect(298, 150, 427, 468), QRect(242, 496, 782, 272));
     }
     void placedBeside()
     {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, wanted);
+        QFETCH(QSize, minimum);
         QFETCH(QRect, owner);
         QFETCH(QRect, expected);
-        const QRect screen(0, 0, 1920, 1040);
-        const QRect placed = platform::besideRect(owner, QSize(900, 500), QSize(400, 250), screen);
+        const QRect placed = platform::besideRect(owner, wanted, minimum, screen);
         QCOMPARE(placed, expected);
         QVERIFY(screen.contains(placed));
+    }
+
+    // Made as small as it may be to open beside another window, the journal still shows every
+    // column: the short ones whole, and the start of the line.
+    void leastSizeShowsEveryColumn()
+    {
+        window->resize(window->smallestUsefulSize());
+        QTRY_COMPARE(window->size(), window->smallestUsefulSize());
+        const QHeaderView *header = view->horizontalHeader();
+        const int shown = view->viewport()->width();
+        for (int column = 0; column < int(JournalColumn::Line); ++column) {
+            const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+            QVERIFY2(right <= shown,
+                     qPrintable(QStringLiteral("column %1 ends at %2 of %3")
+                                    .arg(column)
+                                    .arg(right)
+                                    .arg(shown)));
+        }
+        const int line = header->sectionViewportPosition(int(JournalColumn::Line));
+        QVERIFY2(shown - line >= view->fontMetrics().averageCharWidth() * 20,
+                 qPrintable(QStringLiteral("the line starts at %1 of %2").arg(line).arg(shown)));
     }
 
     // A new row comes into sight at the bottom.
