@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -283,6 +284,43 @@ QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const Control
 void missingControl(const char *name)
 {
     qFatal("the window's control table has no control %s of the kind its code uses", name);
+}
+
+namespace {
+
+class ChoiceByLetter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        // Space still opens the list, and a shortcut's letter is no choice.
+        if (text.size() != 1 || !text.front().isLetterOrNumber() ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        auto *list = static_cast<QComboBox *>(watched);
+        for (int index = 0; index < list->count(); ++index) {
+            if (list->itemText(index).startsWith(text, Qt::CaseInsensitive)) {
+                list->setCurrentIndex(index);
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void makeChoiceList(QComboBox *list)
+{
+    list->setEditable(false);
+    list->installEventFilter(new ChoiceByLetter(list));
 }
 
 } // namespace vornel::platform

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <span>
 
+class QComboBox;
+
 namespace vornel::platform {
 
 enum class ControlKind {
@@ -66,5 +68,12 @@ template<class Control>
         missingControl(name);
     return control;
 }
+
+// Makes `list` a choice among its items with no text of its own, each item named by its first
+// letter: a letter typed into it chooses the item that begins with it at once, whatever was typed
+// just before. Qt's own search gathers the letters typed within
+// QApplication::keyboardInputInterval() into one word, so that «a» and then «c» typed quickly
+// found no item «ac» and kept a; here the last letter typed is the choice.
+void makeChoiceList(QComboBox *list);
 
 } // namespace vornel::platform

@@ -33,11 +33,12 @@ constexpr platform::ControlEntry controls[] = {
      "Значение коэффициента устойчивости при центральном сжатии"},
 };
 
-// The types of section as the table names them, and no typing: the list is a choice of three.
+// The types of section as the table names them, and no typing: the list is a choice of three, each
+// chosen by its letter.
 void prepareTypeList(const QHash<QString, QWidget *> &built)
 {
     auto *combo = platform::controlNamed<QComboBox>(built, "Combo1");
-    combo->setEditable(false);
+    platform::makeChoiceList(combo);
     for (const std::string_view name : describe(Table::TableD1).second.choices)
         combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     combo->setCurrentIndex(-1);

@@ -94,6 +94,28 @@ private Q_SLOTS:
         QCOMPARE(combo1->count(), 3);
     }
 
+    // Letters typed into the list in one burst, quicker than a search would take them one by one:
+    // each letter that names a type chooses it, the last one wins, in either case.
+    void lettersChooseTheirTypeHoweverQuick_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a then c") << QStringLiteral("ac") << QStringLiteral("c");
+        QTest::newRow("c then a") << QStringLiteral("ca") << QStringLiteral("a");
+        QTest::newRow("b twice") << QStringLiteral("bb") << QStringLiteral("b");
+        QTest::newRow("a, b, c") << QStringLiteral("abc") << QStringLiteral("c");
+        QTest::newRow("capital B") << QStringLiteral("B") << QStringLiteral("b");
+        QTest::newRow("a letter of no type after c") << QStringLiteral("cx") << QStringLiteral("c");
+    }
+    void lettersChooseTheirTypeHoweverQuick()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        chooseType(typed);
+        QCOMPARE(combo1->currentText(), chosen);
+        QCOMPARE(combo1->count(), 3);
+    }
+
     // A screen reader reads lambda-bar whole, bar included, without the bar on its own, and the
     // list by what it is for, with the chosen type as its value.
     void symbolAndListAreAnnouncedWhole()
