@@ -259,6 +259,11 @@ class XSession:
         except DesktopError as error:
             raise DesktopError(f"{error}; shown: {self.titles()}") from None
 
+    def popups(self):
+        """The ids of the shown windows that no window manager frames, such as an open menu."""
+        found = self.xdotool("search", "--onlyvisible", "--maxdepth", "1", "--class", ".")
+        return found.stdout.decode().split()
+
     def titles(self):
         return sorted(name for _, name in self.visible_windows() if name != "Openbox")
 

@@ -28,7 +28,6 @@ import io
 import os
 import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(os.path.dirname(os.path.dirname(HERE)), "scripts", "lib")]
@@ -370,9 +369,10 @@ class Walk:
         # separator to "О программе"
         self.x.activate(owner)
         self.x.key("F10")
-        time.sleep(0.2)
+        first = wait_until("the first menu open", self.x.popups, 5)
         self.x.key("Right")
-        time.sleep(0.2)
+        wait_until("the menu «?» open in its place",
+                   lambda: (lambda shown: shown and shown != first)(self.x.popups()), 5)
         self.x.key("Down", "Return")
         return self.open_window(ABOUT)
 
@@ -422,7 +422,10 @@ class Walk:
         self.x.key("shift+Tab", "End", "BackSpace")
         self.x.type("0")
         self.x.key("ctrl+shift+c")
-        time.sleep(0.5)  # the keys are handled; a line would be on the clipboard by now
+        # the help window that F1 opens shows that the keys before it were handled: a line would
+        # be on the clipboard by then
+        self.close_by_window_manager(self.open_help(form2), HELP)
+        self.x.activate(form2)
         self.expect_result_field(form2, "", "Ry edited after its result")
         check(self.clipboard() == self.num("0.741"),
               f"the clipboard after an edit and Ctrl+Shift+C: {self.clipboard()!r}")
@@ -441,8 +444,9 @@ class Walk:
     def dismiss_warning(self, wid, message, field, what):
         """One warning box reading MESSAGE, closed by Enter; the result field and the clipboard
         empty, and the focus in the field named FIELD."""
+        # A second box would be there with the first, or show once it is closed; the next case
+        # step's calculate() looks for one after its result, which came from later keys.
         self.open_window(INPUT_ERROR)
-        time.sleep(0.3)
         boxes = self.x.windows_titled(INPUT_ERROR)
         check(len(boxes) == 1, f"{what}: {len(boxes)} warning boxes for one refused input")
         self.expect_box_text(INPUT_ERROR, message, what)
@@ -525,7 +529,11 @@ class Walk:
             # back to Text1, whose text Tab selects, then on to the list
             self.x.key("shift+Tab")
             self.type_field(self.num(lam))
-            self.x.key("Tab", letter)
+            self.x.key("Tab")
+            self.expect_focus(form4, trees.SECTION_TYPE, f"Tab to the list for type {letter}")
+            # The list shows a screen reader no text to read back: the letter's choice shows in
+            # the result. Each letter chooses its type however quickly it follows the one before.
+            self.x.key(letter)
             self.calculate(form4, shown, f"Table D.1, type {letter}, lambda-bar {lam}")
         return form4
 
@@ -543,17 +551,9 @@ class Walk:
         self.x.activate(wid)
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
-        # beside the calculator, frame to frame, not over it, and whole on the screen. Under Wine
-        # the program knows the frames Wine would draw, and openbox draws its own, a few pixels
-        # apart: there the frames may differ by that much.
-        placed, asker, screen = self.frame_rect(journal), self.frame_rect(wid), self.frame_rect()
-        slack = 8 if self.wine else 0
-        inner = (placed[0] + slack, placed[1] + slack, placed[2] - 2 * slack, placed[3] - 2 * slack)
-        # Opened again from Table D.1 it is placed below the calculator, and there its frame covers
-        # the calculator's bottom 5 px under openbox (a known fault of the placement, told to the
-        # journal's owner): there only its being whole on the screen is checked.
-        check((not shown_first or not overlap(inner, asker)) and inside(inner, screen),
-              f"the journal's frame {placed} beside the calculator's {asker} on {screen}")
+        # Beside the calculator, frame to frame, not over it, and whole on the screen, once the
+        # program has placed it again on its frame's arrival; and still there when it is closed.
+        self.expect_beside(journal, wid)
         if self.tree:
             window = self.tree.window(JOURNAL)
             check(window.role in ("frame", "dialog"),
@@ -600,8 +600,28 @@ class Walk:
         first_row = "<tr>" + "".join(cell(k, c) for k, c in enumerate(got[0])) + "</tr>"
         check(first_row in html, f"the journal as HTML lacks its first row {first_row!r}: {html!r}")
         self.save_journal(journal, [JOURNAL_HEADINGS] + [list(cells) for cells in got])
+        check(self.beside(journal, wid), f"the journal moved over the calculator: its frame "
+                                         f"{self.frame_rect(journal)}, the calculator's "
+                                         f"{self.frame_rect(wid)}")
         self.close_by_window_manager(journal, JOURNAL)
         self.x.wait_active(wid)
+
+    def beside(self, wid, asker):
+        """Whether the frame of window WID lies whole on the screen and shares no pixel with the
+        frame of window ASKER. Under Wine the program knows the frames Wine would draw, and
+        openbox draws its own, a few pixels apart: there the frames may differ by that much."""
+        slack = 8 if self.wine else 0
+        placed = self.frame_rect(wid)
+        inner = (placed[0] + slack, placed[1] + slack, placed[2] - 2 * slack, placed[3] - 2 * slack)
+        return not overlap(inner, self.frame_rect(asker)) and inside(inner, self.frame_rect())
+
+    def expect_beside(self, wid, asker):
+        try:
+            wait_until("the window beside the one that opened it", lambda: self.beside(wid, asker),
+                       5)
+        except DesktopError:
+            raise Failure(f"the frame {self.frame_rect(wid)} beside the frame "
+                          f"{self.frame_rect(asker)} on {self.frame_rect()}")
 
     def frame_rect(self, wid=None):
         """(x, y, width, height) of the window manager's frame around WID, or of the screen."""
