@@ -2,6 +2,7 @@
 #include "platform/numbers.h"
 
 #include "core/derivation.h"
+#include "core/linewriter.h"
 #include "core/numberformat.h"
 
 #include <QLocale>
@@ -41,6 +42,14 @@ QString formatShownCoefficient(double r)
 QString formatDerivationLine(const Derivation &derivation)
 {
     return QString::fromStdString(derivationLine(derivation, decimalSeparator().toStdString()));
+}
+
+QString formatDerivationHtml(const Derivation &derivation)
+{
+    const std::string separator = decimalSeparator().toStdString();
+    LineWriter html(separator, LineMarkup::Html);
+    html << derivationLine(derivation, separator);
+    return QString::fromStdString(htmlClipboardDocument(html.take()));
 }
 
 } // namespace vornel::platform

@@ -32,5 +32,7 @@ namespace vornel::platform {
 
 // The one-line derivation of a result, numbers with the user's separator (core/derivation.h).
 [[nodiscard]] QString formatDerivationLine(const Derivation &derivation);
+// The same line as the HTML document the clipboard offers beside it (core/linewriter.h).
+[[nodiscard]] QString formatDerivationHtml(const Derivation &derivation);
 
 } // namespace vornel::platform

@@ -143,9 +143,11 @@ void CalculatorWindow::setDerivation(const std::optional<Derivation> &derivation
 
 void CalculatorWindow::copyDerivation()
 {
-    // The action is disabled without a derivation; a shortcut queued before that finds none.
+    // The action is disabled without a derivation; a shortcut queued before that finds none. A
+    // word processor pastes the HTML, with its subscripts; a plain editor the text.
     if (m_derivation)
-        platform::setClipboardText(platform::formatDerivationLine(*m_derivation));
+        platform::setClipboardTextAndHtml(platform::formatDerivationLine(*m_derivation),
+                                          platform::formatDerivationHtml(*m_derivation));
 }
 
 void CalculatorWindow::runCalculation()

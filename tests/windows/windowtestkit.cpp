@@ -245,6 +245,35 @@ Form3 *newForm3Unset()
     return new Form3;
 }
 
+std::unique_ptr<CalculatorWindow> openExampleCalculator(const Example &example)
+{
+    if (example.table == QStringLiteral("72"))
+        return std::make_unique<Form2>();
+    if (example.table == QStringLiteral("Д.1"))
+        return std::make_unique<Form4>();
+    auto form = std::make_unique<Form3>();
+    form->setTable(example.table == QStringLiteral("74") ? Table::Table74 : Table::Table75);
+    return form;
+}
+
+void typeExampleAndEnter(QWidget *window, const Example &example)
+{
+    const auto field = [window](const char *name) {
+        return window->findChild<QLineEdit *>(QString::fromLatin1(name));
+    };
+    field("Text1")->setText(example.first);
+    if (QLineEdit *text2 = field("Text2"))
+        text2->setText(example.second);
+    auto *list = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    if (example.table == QStringLiteral("72"))
+        list->setEditText(example.list);
+    if (example.table == QStringLiteral("Д.1"))
+        list->setCurrentIndex(list->findText(example.list));
+    field("Text1")->setFocus();
+    QTest::keyClick(field("Text1"), Qt::Key_Return);
+    settle();
+}
+
 bool showActive(QWidget *window)
 {
     window->show();

@@ -6,6 +6,7 @@
 // showed while the box was up; the check of a refused calculation; short ways to read a field's
 // selection and the clipboard.
 
+#include "examples.h"
 #include "windows/form3.h"
 
 #include <QList>
@@ -106,6 +107,14 @@ template<Table table>
     form->setTable(table);
     return form;
 }
+
+// The calculator of a worked example's table as the main window opens it: Form2, Form3 for
+// table 74 or 75, or Form4 for table D.1.
+[[nodiscard]] std::unique_ptr<CalculatorWindow> openExampleCalculator(const Example &example);
+
+// Types the example's inputs into its calculator (and the units of table 72, or picks the type of
+// table D.1) and presses Enter in Text1.
+void typeExampleAndEnter(QWidget *window, const Example &example);
 
 // Shows `window` and waits until it is active, so that focus changes take effect offscreen.
 [[nodiscard]] bool showActive(QWidget *window);
