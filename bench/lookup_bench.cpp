@@ -139,18 +139,27 @@ std::vector<Spread> spreadsOf(const Calculator &calc)
 std::optional<QString> shownText(const Calculator &calc, const QString &first,
                                  const QString &second)
 {
-    FieldInputs inputs;
-    inputs.first = platform::parseLocaleNumber(first);
-    inputs.second = platform::parseLocaleNumber(second);
-    if (calc.table == Table::TableD1) {
-        // The type of section is the list's item, by its index, and there is no second text.
-        inputs.listIndex = static_cast<int>(inputs.second.value_or(-1));
-        inputs.second = std::nullopt;
+    const TableDescription &table = describe(calc.table);
+    FieldInputs inputs(table.inputs.size());
+    // The two texts are the inputs of the grid's two axes; a list's (table D.1's type of
+    // section) is its item's index, and the list shows that item.
+    const std::pair<std::size_t, const QString *> axes[] = {{table.firstAxis, &first},
+                                                            {table.secondAxis, &second}};
+    for (const auto &[axis, text] : axes) {
+        const InputDescription &input = table.inputs[axis];
+        const std::optional<double> number = platform::parseLocaleNumber(*text);
+        if (input.kind == InputKind::Choice)
+            inputs[axis].text = choiceName(input, number.value_or(-1)).value_or("");
+        else
+            inputs[axis].number = number;
     }
-    if (calc.table == Table::Table72) {
-        const bool inMpa = calc.units == UnitsCode::Mpa;
-        inputs.listIndex = inMpa ? 0 : 1;
-        inputs.listText = inMpa ? unitsTextMpa : unitsTextKgfPerCm2;
+    // The units list shows the calculator's units.
+    if (table.unitsList) {
+        const InputDescription &list = table.inputs[*table.unitsList];
+        for (std::size_t item = 0; item < list.choices.size(); ++item) {
+            if (unitsOfItem(static_cast<double>(item)) == calc.units)
+                inputs[*table.unitsList].text = list.choices[item];
+        }
     }
     const Calculation calculation = calculate(calc.table, inputs);
     const auto *derivation = std::get_if<Derivation>(&calculation);

@@ -19,14 +19,14 @@
 
 namespace vornel {
 
-// One input of a lookup: the number read from its field, and the number the table was read at
-// (table 72: the whole number, halves to even; tables 74 and 75: the single-precision value,
-// widened back to double).
+// One input of a lookup: the number read from its field (for a list, its item's index), and the
+// number the table was read at, as its description converts it (table 72: the whole number,
+// halves to even; tables 74 and 75: the single-precision value, widened back to double; table
+// D.1: the number itself).
 struct DerivedInput
 {
     double typed = 0;
     double used = 0;
-    [[nodiscard]] bool changed() const { return typed != used; }
 
     friend bool operator==(const DerivedInput &, const DerivedInput &) = default;
 };
@@ -35,8 +35,8 @@ struct Derivation
 {
     Table table = Table::Table72;
     UnitsCode units = UnitsCode::Mpa; // of Ry, table 72 only
-    DerivedInput first; // lambda, or lambda-bar
-    DerivedInput second; // Ry, or m_ef
+    DerivedInput first; // the input on the grid's first axis: lambda, or lambda-bar
+    DerivedInput second; // on its second: Ry, m_ef, or table D.1's type of section
     InterpolationSteps steps;
     double shown = 0; // the shown coefficient: the result / 1000 rounded to three decimals
 
@@ -46,11 +46,13 @@ struct Derivation
     friend bool operator==(const Derivation &, const Derivation &) = default;
 };
 
-// The lookup of `table` at the numbers read from its two fields, with its derivation: table 72
-// rounds both to whole numbers, halves to even (lambda 84.6 is looked up as 85), and reads Ry in
-// `units`; tables 74 and 75 round both to single precision, so an m_ef of 0.1 lies a hair above
-// the node 0.1 and is interpolated (with the node's value as the shown result). No value when an
-// input does not fit a 16-bit whole number or single precision, or falls outside the table.
+// The lookup of `table` at the numbers of its two axes' inputs, with its derivation, each input
+// converted as the table's description says: table 72 rounds both to whole numbers, halves to
+// even (lambda 84.6 is looked up as 85), and reads Ry in `units`; tables 74 and 75 round both to
+// single precision, so an m_ef of 0.1 lies a hair above the node 0.1 and is interpolated (with the
+// node's value as the shown result); table D.1 reads lambda-bar as typed and the type of section
+// as its item's index. No value when an input does not fit its conversion or falls outside the
+// table.
 [[nodiscard]] std::optional<Derivation> derive(Table table, double first, double second,
                                                UnitsCode units = UnitsCode::Mpa);
 

@@ -7,71 +7,48 @@ namespace vornel {
 
 namespace {
 
-constexpr std::string_view unitsMessage = "Некорректно введены единицы измерения";
-// The check of one field read as a number.
-std::optional<InputFailure> checkNumber(Table table, InputField field, std::optional<double> value,
-                                        UnitsCode units)
+// The check of one input: its value as the calculation uses it, or its refusal.
+std::variant<InputFailure, double> checkOne(const InputDescription &input, const FieldValue &field,
+                                            UnitsCode units)
 {
-    const TableDescription &description = describe(table);
-    const std::string_view message = field == InputField::First ? description.first.rangeMessage
-                                                                : description.second.rangeMessage;
-    const InputRange range = inputRange(table, field, units);
-    if (!value)
-        return InputFailure {field, FailureReason::NotANumber, message, range};
-    if (!range.contains(*value))
-        return InputFailure {field, FailureReason::OutOfRange, message, range};
-    return std::nullopt;
+    if (input.kind == InputKind::Choice) {
+        if (const std::optional<std::size_t> item = choiceIndex(input, field.text))
+            return static_cast<double>(*item);
+        return InputFailure {input.control, input.unchosen, input.message, std::nullopt};
+    }
+    const InputRange range = rangeIn(input, units);
+    if (!field.number)
+        return InputFailure {input.control, FailureReason::NotANumber, input.message, range};
+    if (!range.contains(*field.number))
+        return InputFailure {input.control, FailureReason::OutOfRange, input.message, range};
+    return *field.number;
 }
 
 } // namespace
 
-std::optional<UnitsCode> unitsNamedBy(std::string_view utf8Text)
+std::variant<InputFailure, CheckedInputs> checkInputs(std::span<const InputDescription> inputs,
+                                                      std::span<const FieldValue> fields,
+                                                      std::optional<std::size_t> unitsList)
 {
-    if (utf8Text == unitsTextMpa)
+    CheckedInputs checked;
+    checked.reserve(inputs.size());
+    // The units list comes before every input in its units, so they are known when needed.
+    const FieldValue empty;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const auto one = checkOne(inputs[k], k < fields.size() ? fields[k] : empty,
+                                  unitsNamed(checked, unitsList));
+        if (const auto *failure = std::get_if<InputFailure>(&one))
+            return *failure;
+        checked.push_back(std::get<double>(one));
+    }
+    return checked;
+}
+
+UnitsCode unitsNamed(std::span<const double> checked, std::optional<std::size_t> unitsList)
+{
+    if (!unitsList || *unitsList >= checked.size())
         return UnitsCode::Mpa;
-    if (utf8Text == unitsTextKgfPerCm2)
-        return UnitsCode::KgfPerCm2;
-    return std::nullopt;
-}
-
-UnitsCode unitsOf(int selectedIndex, std::string_view utf8Text)
-{
-    if (const std::optional<UnitsCode> named = unitsNamedBy(utf8Text))
-        return *named;
-    return selectedIndex == 1 ? UnitsCode::KgfPerCm2 : UnitsCode::Mpa;
-}
-
-std::optional<InputFailure> checkTable72Inputs(int selectedIndex, std::string_view unitsText,
-                                               std::optional<double> lambda,
-                                               std::optional<double> ry)
-{
-    if (!unitsNamedBy(unitsText))
-        return InputFailure {InputField::List, FailureReason::UnitsNotRecognised, unitsMessage,
-                             std::nullopt};
-    const UnitsCode units = unitsOf(selectedIndex, unitsText);
-    if (auto failure = checkNumber(Table::Table72, InputField::First, lambda, units))
-        return failure;
-    return checkNumber(Table::Table72, InputField::Second, ry, units);
-}
-
-std::optional<InputFailure> checkTables74And75Inputs(std::optional<double> lambdaBar,
-                                                     std::optional<double> mef)
-{
-    // Both tables check alike.
-    if (auto failure = checkNumber(Table::Table74, InputField::First, lambdaBar, UnitsCode::Mpa))
-        return failure;
-    return checkNumber(Table::Table74, InputField::Second, mef, UnitsCode::Mpa);
-}
-
-std::optional<InputFailure> checkTableD1Inputs(std::optional<double> lambdaBar, int selectedIndex)
-{
-    if (auto failure = checkNumber(Table::TableD1, InputField::First, lambdaBar, UnitsCode::Mpa))
-        return failure;
-    const InputDescription &type = describe(Table::TableD1).second;
-    if (!choiceName(type, selectedIndex))
-        return InputFailure {InputField::List, FailureReason::NothingChosen, type.rangeMessage,
-                             std::nullopt};
-    return std::nullopt;
+    return unitsOfItem(checked[*unitsList]).value_or(UnitsCode::Mpa);
 }
 
 std::string warningText(const InputFailure &failure, std::string_view decimalSeparator)

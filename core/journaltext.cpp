@@ -94,11 +94,11 @@ JournalCell journalCell(const JournalRow &row, JournalColumn column,
         return {formatGeneral(d.first.typed, decimalSeparator), d.first.typed};
     case JournalColumn::Second:
         // Table D.1's type of section by its letter, which is no number for a spreadsheet.
-        if (const auto chosen = choiceName(describe(d.table).second, d.second.used))
+        if (const auto chosen = choiceName(describe(d.table).second(), d.second.used))
             return {std::string(*chosen), std::nullopt};
         return {formatGeneral(d.second.typed, decimalSeparator), d.second.typed};
     case JournalColumn::Units:
-        return {describe(d.table).hasUnits ? std::string(unitsSymbol(d.units)) : std::string(),
+        return {describe(d.table).hasUnits() ? std::string(unitsSymbol(d.units)) : std::string(),
                 std::nullopt};
     case JournalColumn::Result:
         return {shownCoefficient(d.result(), decimalSeparator), d.shown};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/table.h"
 
+#include "core/tables.h"
+
 namespace vornel {
 
 namespace {
@@ -16,107 +18,181 @@ constexpr std::string_view eccentricNoteText =
     "Полученное значение коэффициента следует принимать не более величины коэффициента "
     "продольного изгиба (см. таблицу 72)";
 
-constexpr TableDescription table72 {
-    .number = "72",
-    .source = snip,
-    .title = "Таблица 72",
-    .resultSymbol = "φ",
-    .first = {.symbol = "λ",
-              .accessibleName = "λ",
-              .rangeMessage = "Значение гибкости находится в пределах",
-              .range = slendernessRange,
-              .rangeInKgf = std::nullopt},
-    .second = {.symbol = "Ry",
-               .accessibleName = "Ry",
-               .rangeMessage = "Значение расчетного сопротивления стали находится в пределах",
-               .range = resistanceRangeMpa,
-               .rangeInKgf = resistanceRangeKgf},
-    .hasUnits = true,
-    .noteCaption = {},
-    .noteText = {},
+// The units list, in list order, and the units each item names.
+constexpr std::string_view unitsItems[] = {unitsTextMpa, unitsTextKgfPerCm2};
+constexpr UnitsCode unitsInListOrder[] = {UnitsCode::Mpa, UnitsCode::KgfPerCm2};
+static_assert(std::size(unitsItems) == std::size(unitsInListOrder));
+
+// Table 72 checks the units first, then lambda, then Ry in the units the list names.
+constexpr InputDescription table72Inputs[] = {
+    {.control = "Combo1",
+     .kind = InputKind::Choice,
+     .message = "Некорректно введены единицы измерения",
+     .choices = unitsItems,
+     .unchosen = FailureReason::UnitsNotRecognised},
+    {.control = "Text1",
+     .symbol = "λ",
+     .accessibleName = "λ",
+     .message = "Значение гибкости находится в пределах",
+     .range = slendernessRange,
+     .conversion = Conversion::WholeHalfEven},
+    {.control = "Text2",
+     .symbol = "Ry",
+     .accessibleName = "Ry",
+     .message = "Значение расчетного сопротивления стали находится в пределах",
+     .range = resistanceRangeMpa,
+     .rangeInKgf = resistanceRangeKgf,
+     .conversion = Conversion::WholeHalfEven},
 };
 
 // A bar over lambda (U+0304, combining macron) makes it lambda-bar.
-constexpr TableDescription table74 {
-    .number = "74",
-    .source = snip,
-    .title = "Таблица 74",
-    .resultSymbol = "φe",
-    .first = {.symbol = "λ\u0304",
-              .accessibleName = "λ\u0304",
-              .rangeMessage = conditionalSlendernessMessage,
-              .range = conditionalSlendernessRange,
-              .rangeInKgf = std::nullopt},
-    .second = {.symbol = "m_ef",
-               .accessibleName = "mef",
-               .rangeMessage = eccentricityMessage,
-               .range = eccentricityRange,
-               .rangeInKgf = std::nullopt},
-    .hasUnits = false,
-    .noteCaption = eccentricNoteCaption,
-    .noteText = eccentricNoteText,
+constexpr InputDescription table74Inputs[] = {
+    {.control = "Text1",
+     .symbol = "λ\u0304",
+     .accessibleName = "λ\u0304",
+     .message = conditionalSlendernessMessage,
+     .range = conditionalSlendernessRange,
+     .conversion = Conversion::SinglePrecision},
+    {.control = "Text2",
+     .symbol = "m_ef",
+     .accessibleName = "mef",
+     .message = eccentricityMessage,
+     .range = eccentricityRange,
+     .conversion = Conversion::SinglePrecision},
 };
 
-constexpr TableDescription table75 {
-    .number = "75",
-    .source = snip,
-    .title = "Таблица 75",
-    .resultSymbol = "φe",
-    .first = {.symbol = "λ\u0304_ef",
-              .accessibleName = "λ\u0304ef",
-              .rangeMessage = conditionalSlendernessMessage,
-              .range = conditionalSlendernessRange,
-              .rangeInKgf = std::nullopt},
-    .second = {.symbol = "m",
-               .accessibleName = "m",
-               .rangeMessage = eccentricityMessage,
-               .range = eccentricityRange,
-               .rangeInKgf = std::nullopt},
-    .hasUnits = false,
-    .noteCaption = eccentricNoteCaption,
-    .noteText = eccentricNoteText,
+// Table 75 names its inputs the other way round: the subscript is lambda-bar's.
+constexpr InputDescription table75Inputs[] = {
+    {.control = "Text1",
+     .symbol = "λ\u0304_ef",
+     .accessibleName = "λ\u0304ef",
+     .message = conditionalSlendernessMessage,
+     .range = conditionalSlendernessRange,
+     .conversion = Conversion::SinglePrecision},
+    {.control = "Text2",
+     .symbol = "m",
+     .accessibleName = "m",
+     .message = eccentricityMessage,
+     .range = eccentricityRange,
+     .conversion = Conversion::SinglePrecision},
 };
 
 // The types of section of table D.1, in list order; the index is the table's column.
 constexpr std::string_view sectionTypeNames[] = {"a", "b", "c"};
+static_assert(std::size(sectionTypeNames) == data::sectionTypeNodes.size());
 
-constexpr TableDescription tableD1 {
-    .number = "Д.1",
-    .source = "СП 16.13330.2011",
-    .title = "Таблица Д.1 (СП 16.13330.2011)",
-    .resultSymbol = "φ",
-    .first = {.symbol = "λ\u0304",
-              .accessibleName = "λ\u0304",
-              .rangeMessage = conditionalSlendernessMessage,
-              .range = tableD1SlendernessRange,
-              .rangeInKgf = std::nullopt},
-    // The type is chosen by the code's table 7, from the section's shape and buckling axis.
-    .second = {.symbol = "тип сечения",
-               .accessibleName = "Тип сечения",
-               .rangeMessage = "Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)",
-               .range = {0, 2},
-               .rangeInKgf = std::nullopt,
-               .choices = sectionTypeNames},
-    .hasUnits = false,
-    .noteCaption = {},
-    .noteText = {},
+// Lambda-bar is read as typed; the type of section, the list's item, is a node of the grid's
+// second axis. The type is chosen by the code's table 7, from the section's shape and buckling
+// axis.
+constexpr InputDescription tableD1Inputs[] = {
+    {.control = "Text1",
+     .symbol = "λ\u0304",
+     .accessibleName = "λ\u0304",
+     .message = conditionalSlendernessMessage,
+     .range = tableD1SlendernessRange},
+    {.control = "Combo1",
+     .kind = InputKind::Choice,
+     .symbol = "тип сечения",
+     .accessibleName = "Тип сечения",
+     .message = "Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)",
+     .choices = sectionTypeNames},
 };
+
+// In the order of the enumeration Table.
+constexpr TableDescription descriptions[] = {
+    {
+        .number = "72",
+        .source = snip,
+        .title = "Таблица 72",
+        .resultSymbol = "φ",
+        .inputs = table72Inputs,
+        .firstAxis = 1,
+        .secondAxis = 2,
+        .unitsList = 0,
+        .grid = &Table72Grid::mpa,
+        .gridInKgf = &Table72Grid::kgfPerCm2,
+    },
+    {
+        .number = "74",
+        .source = snip,
+        .title = "Таблица 74",
+        .resultSymbol = "φe",
+        .inputs = table74Inputs,
+        .grid = &Table74Grid,
+        .selector = 1,
+        .noteCaption = eccentricNoteCaption,
+        .noteText = eccentricNoteText,
+    },
+    {
+        .number = "75",
+        .source = snip,
+        .title = "Таблица 75",
+        .resultSymbol = "φe",
+        .inputs = table75Inputs,
+        .grid = &Table75Grid,
+        .selector = 2,
+        .noteCaption = eccentricNoteCaption,
+        .noteText = eccentricNoteText,
+    },
+    {
+        .number = "Д.1",
+        .source = "СП 16.13330.2011",
+        .title = "Таблица Д.1 (СП 16.13330.2011)",
+        .resultSymbol = "φ",
+        .inputs = tableD1Inputs,
+        .grid = &TableD1Grid,
+    },
+};
+static_assert(std::size(descriptions) == allTables.size());
+
+// Each description fits its grid: the axes' inputs exist and are numbers or a list whose items
+// are the second axis's nodes, the units list is a list, and only a table with units has a grid
+// in kgf/cm2.
+constexpr bool fitsItsGrid(const TableDescription &d)
+{
+    if (d.firstAxis >= d.inputs.size() || d.secondAxis >= d.inputs.size() || !d.grid)
+        return false;
+    if (d.first().kind != InputKind::Number)
+        return false;
+    if (d.second().kind == InputKind::Choice &&
+        d.second().choices.size() != d.grid->secondAxis().size())
+        return false;
+    if (d.unitsList && d.inputs[*d.unitsList].choices.data() != std::data(unitsItems))
+        return false;
+    // The check reads an input in units only after the list that names them.
+    for (std::size_t k = 0; k < d.inputs.size(); ++k) {
+        if (d.inputs[k].inUnits() && !(d.unitsList && *d.unitsList < k))
+            return false;
+    }
+    return d.hasUnits() == (d.gridInKgf != nullptr);
+}
+static_assert(fitsItsGrid(descriptions[0]) && fitsItsGrid(descriptions[1]) &&
+              fitsItsGrid(descriptions[2]) && fitsItsGrid(descriptions[3]));
 
 } // namespace
 
 const TableDescription &describe(Table table)
 {
-    switch (table) {
-    case Table::Table72:
-        return table72;
-    case Table::Table74:
-        return table74;
-    case Table::Table75:
-        return table75;
-    case Table::TableD1:
-        break;
+    return descriptions[static_cast<std::size_t>(table)];
+}
+
+std::optional<Table> tableOfNumber(std::string_view number)
+{
+    for (const Table table : allTables) {
+        if (describe(table).number == number)
+            return table;
     }
-    return tableD1;
+    return std::nullopt;
+}
+
+std::optional<Table> tableOfSelector(double selector)
+{
+    for (const Table table : allTables) {
+        const int own = describe(table).selector;
+        if (own != 0 && selector == own)
+            return table;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string_view> choiceName(const InputDescription &input, double value)
@@ -128,39 +204,31 @@ std::optional<std::string_view> choiceName(const InputDescription &input, double
     return std::nullopt;
 }
 
+std::optional<std::size_t> choiceIndex(const InputDescription &input, std::string_view text)
+{
+    for (std::size_t k = 0; k < input.choices.size(); ++k) {
+        if (input.choices[k] == text)
+            return k;
+    }
+    return std::nullopt;
+}
+
+std::optional<UnitsCode> unitsOfItem(double index)
+{
+    for (std::size_t k = 0; k < std::size(unitsInListOrder); ++k) {
+        if (index == static_cast<double>(k))
+            return unitsInListOrder[k];
+    }
+    return std::nullopt;
+}
+
 std::string_view unitsSymbol(UnitsCode units)
 {
     return units == UnitsCode::Mpa ? "МПа" : "кгс/см²";
 }
 
-std::optional<Table> tableOfSelector(double selector)
+InputRange rangeIn(const InputDescription &input, UnitsCode units)
 {
-    if (selector == 1)
-        return Table::Table74;
-    if (selector == 2)
-        return Table::Table75;
-    return std::nullopt;
-}
-
-int selectorOf(Table table)
-{
-    switch (table) {
-    case Table::Table74:
-        return 1;
-    case Table::Table75:
-        return 2;
-    case Table::Table72:
-    case Table::TableD1:
-        break;
-    }
-    return 0;
-}
-
-InputRange inputRange(Table table, InputField field, UnitsCode units)
-{
-    const TableDescription &description = describe(table);
-    const InputDescription &input =
-        field == InputField::Second ? description.second : description.first;
     if (units == UnitsCode::KgfPerCm2 && input.rangeInKgf)
         return *input.rangeInKgf;
     return input.range;

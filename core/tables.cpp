@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/tables.h"
 
+#include "core/table.h"
+
 namespace vornel {
 
 namespace {
@@ -78,26 +80,5 @@ static_assert(TableD1Grid.value(0, 0) == 999 && TableD1Grid.value(0, 2) == 992 &
               TableD1Grid.value(49, 0) == 39 && TableD1Grid.value(49, 2) == 39);
 
 } // namespace
-
-const CoefficientGrid &gridOf(Table table, UnitsCode units)
-{
-    switch (table) {
-    case Table::Table72:
-        return Table72Grid::forUnits(units);
-    case Table::Table74:
-        return Table74Grid;
-    case Table::Table75:
-        return Table75Grid;
-    case Table::TableD1:
-        break;
-    }
-    return TableD1Grid;
-}
-
-// The derivation of table D.1 reads the same grid at the same unconverted inputs.
-std::optional<double> lookupPhiD1(SectionType type, double lambdaBar)
-{
-    return TableD1Grid.interpolate(lambdaBar, static_cast<double>(static_cast<int>(type)));
-}
 
 } // namespace vornel

@@ -252,19 +252,33 @@ double asSinglePrecision(double v)
     return static_cast<float>(v);
 }
 
+// The number read from the field `control` among `inputs` of `table`'s description; none where
+// it is no number or not read.
+std::optional<double> numberOf(Table table, const FieldInputs &inputs, std::string_view control)
+{
+    const auto described = describe(table).inputs;
+    for (std::size_t k = 0; k < described.size() && k < inputs.size(); ++k) {
+        if (described[k].control == control)
+            return inputs[k].number;
+    }
+    return std::nullopt;
+}
+
 // A refusal names a failure that holds for the inputs: a number outside the range it names, or
 // a text that is no number.
 void checkFailure(const InputFailure &failure, std::optional<double> first,
                   std::optional<double> second)
 {
-    if (failure.field == InputField::List) {
+    if (failure.control == "Combo1") {
         require((failure.reason == FailureReason::UnitsNotRecognised ||
                  failure.reason == FailureReason::NothingChosen) &&
                     !failure.range,
                 "a list's failure that is not about the list");
         return;
     }
-    const std::optional<double> value = failure.field == InputField::First ? first : second;
+    require(failure.control == "Text1" || failure.control == "Text2",
+            "a refusal of a control that reads no input");
+    const std::optional<double> value = failure.control == "Text1" ? first : second;
     require(failure.range.has_value(), "a failed number check that names no range");
     if (failure.reason == FailureReason::NotANumber)
         require(!value, "a number refused as not a number");
@@ -287,7 +301,7 @@ void calculateAsTheWindow(Table table, const FieldInputs &inputs,
 {
     const Calculation calculation = calculate(table, inputs);
     if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
-        checkFailure(*failure, inputs.first, inputs.second);
+        checkFailure(*failure, numberOf(table, inputs, "Text1"), numberOf(table, inputs, "Text2"));
         ++stats.windowRefused;
         if (expected)
             ++stats.refusedButLookedUp;
@@ -316,18 +330,24 @@ void calculatePhi(int selectedIndex, std::string_view unitsText, double lambda, 
         trace.table = code == 2 ? "72 (MPa)" : "72 (kgf/cm2)";
         const std::optional<Derivation> d = derive(Table::Table72, lambda, ry, unitsOfCode(code));
         const std::optional<double> r = resultOf(d);
-        checkResult(Table72Grid::forUnits(unitsOfCode(code)), wholeLambda, wholeRy, r);
+        checkResult(describe(Table::Table72).gridIn(unitsOfCode(code)), wholeLambda, wholeRy, r);
         checkDerivation(d, r, wholeLambda, wholeRy);
         if (code != 2)
             require(r == kgf, "a units code other than 2 that does not act as kgf/cm2");
     }
 
-    // The window's calculation; for inputs it accepts, the lookup in the units of the list.
-    const UnitsCode units = unitsOf(selectedIndex, unitsText);
+    // The window's calculation; for inputs it accepts, the lookup in the units the list's text
+    // names. The list's selected item is not read: the text alone names the units.
+    (void)selectedIndex;
+    const TableDescription &table72 = describe(Table::Table72);
+    const auto item = choiceIndex(table72.inputs[*table72.unitsList], unitsText);
+    const UnitsCode units =
+        item ? unitsOfItem(static_cast<double>(*item)).value_or(UnitsCode::Mpa) : UnitsCode::Mpa;
     trace.code = static_cast<int>(units);
-    calculateAsTheWindow(Table::Table72,
-                         FieldInputs {lambda, ry, selectedIndex, std::string(unitsText)},
-                         derive(Table::Table72, lambda, ry, units));
+    calculateAsTheWindow(
+        Table::Table72,
+        FieldInputs {{std::nullopt, std::string(unitsText)}, {lambda, {}}, {ry, {}}},
+        derive(Table::Table72, lambda, ry, units));
 }
 
 // One calculation of the tables 74/75 window with the selector as a number (NaN when its text
@@ -345,10 +365,10 @@ void calculatePhiE(double selector, double lambdaBar, double mef)
             "a table for a selector other than 1 and 2, or none for 1 or 2");
     // Both tables on their own, whatever the selector.
     for (const Table each : {Table::Table74, Table::Table75}) {
-        trace.code = selectorOf(each);
+        trace.code = describe(each).selector;
         trace.table = each == Table::Table74 ? "74" : "75";
         const std::optional<Derivation> d = derive(each, lambdaBar, mef);
-        checkResult(gridOf(each, UnitsCode::Mpa), singleLambdaBar, singleMef, resultOf(d));
+        checkResult(*describe(each).grid, singleLambdaBar, singleMef, resultOf(d));
         checkDerivation(d, resultOf(d), singleLambdaBar, singleMef);
     }
     trace.code = selector;
@@ -357,7 +377,7 @@ void calculatePhiE(double selector, double lambdaBar, double mef)
         return;
     }
     trace.table = *table == Table::Table74 ? "74" : "75";
-    calculateAsTheWindow(*table, FieldInputs {lambdaBar, mef, -1, {}},
+    calculateAsTheWindow(*table, FieldInputs {{lambdaBar, {}}, {mef, {}}},
                          derive(*table, lambdaBar, mef));
 }
 
@@ -373,9 +393,8 @@ void calculatePhiD1(int selectedIndex, std::optional<double> lambdaBar)
 
     // The lookup of each type, with its derivation, read at lambda-bar unconverted.
     std::optional<double> before;
-    for (const SectionType type : {SectionType::A, SectionType::B, SectionType::C}) {
-        const double node = static_cast<int>(type);
-        const std::optional<double> r = lookupPhiD1(type, x);
+    for (const double node : TableD1Grid.secondAxis()) {
+        const std::optional<double> r = TableD1Grid.interpolate(x, node);
         checkResult(TableD1Grid, x, node, r);
         const std::optional<Derivation> d = derive(Table::TableD1, x, node);
         checkDerivation(d, r, x, node);
@@ -384,22 +403,21 @@ void calculatePhiD1(int selectedIndex, std::optional<double> lambdaBar)
         before = r;
         // A little further along lambda-bar, the value does not rise.
         const double further = std::nextafter(x, 15.0) + std::fabs(x) * 1e-6;
-        if (const std::optional<double> next = lookupPhiD1(type, further); r && next)
+        if (const std::optional<double> next = TableD1Grid.interpolate(further, node); r && next)
             require(*next <= *r, "a value that rises with lambda-bar");
     }
     for (const int none : {-1, 3, 1 << 30})
-        require(!lookupPhiD1(static_cast<SectionType>(none), x),
-                "a value for a type that is none of a, b and c");
+        require(!TableD1Grid.interpolate(x, none), "a value for a type that is none of a, b and c");
 
-    const bool chosen = selectedIndex >= 0 && selectedIndex <= 2;
-    FieldInputs inputs;
-    inputs.first = lambdaBar;
-    inputs.listIndex = selectedIndex;
+    // The list shows the chosen item's text, and none where no item is chosen.
+    const InputDescription &types = describe(Table::TableD1).second();
+    const std::optional<std::string_view> chosen = choiceName(types, selectedIndex);
+    const FieldInputs inputs {{lambdaBar, {}}, {std::nullopt, std::string(chosen.value_or(""))}};
     const Calculation calculation = calculate(Table::TableD1, inputs);
     if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
         checkFailure(*failure, lambdaBar, std::nullopt);
-        require(failure->field != InputField::List || !chosen, "a chosen type refused");
-        require(failure->field == InputField::List || failure->field == InputField::First,
+        require(failure->control != "Combo1" || !chosen, "a chosen type refused");
+        require(failure->control == "Combo1" || failure->control == "Text1",
                 "a table D.1 refusal of a field it does not have");
         ++stats.windowRefused;
         return;
@@ -498,7 +516,7 @@ void runRaw(bool eccentric, int selectedIndex, std::span<const std::uint8_t> byt
         const auto ry = readRaw<double>(bytes);
         trace.code = code;
         trace.table = "72 (raw units code)";
-        checkResult(Table72Grid::forUnits(unitsOfCode(code)), asWholeNumber(lambda),
+        checkResult(describe(Table::Table72).gridIn(unitsOfCode(code)), asWholeNumber(lambda),
                     asWholeNumber(ry),
                     resultOf(derive(Table::Table72, lambda, ry, unitsOfCode(code))));
         // The window knows only the codes 1 and 2, as its two list items; any other code stands

@@ -116,7 +116,7 @@ QString FormText::helpText()
 QString FormText::reportHelpText()
 {
     // The range of table D.1's conditional slenderness, as its warning writes it.
-    const InputRange range = describe(Table::TableD1).first.range;
+    const InputRange range = describe(Table::TableD1).first().range;
     return joinLines(reportHelpLines)
         .arg(platform::formatGeneralNumber(range.low), platform::formatGeneralNumber(range.high));
 }

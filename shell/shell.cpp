@@ -106,11 +106,9 @@ void Shell::openTable(Table table)
     }
     case Table::Table74:
     case Table::Table75: {
-        auto *form = new Form3;
+        auto *form = new Form3(table);
         adoptCalculator(form);
         form->show();
-        // Within this command, before the user can act on the window.
-        form->setTable(table);
         return;
     }
     case Table::TableD1: {

@@ -36,11 +36,15 @@ void alignLabelsToTop(QWidget *client)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+// A line edit's size hint is this many letters x wide, plus its frame and margins.
+constexpr int lineEditHintLetters = 17;
+
 // The result field shows "0,978" and the like in full, never scrolled to its tail.
 void fitResultField(QLineEdit *result)
 {
     const QFontMetrics metrics(result->font());
-    const int frame = result->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    const int frame = result->sizeHint().width() -
+        metrics.horizontalAdvance(QLatin1Char('x')) * lineEditHintLetters;
     const QString widest = QLatin1Char('0') + platform::decimalSeparator() + QStringLiteral("000");
     const int needed = metrics.horizontalAdvance(widest) + frame + 1;
     result->resize(std::max(result->width(), needed), result->height());
@@ -48,15 +52,18 @@ void fitResultField(QLineEdit *result)
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> controls,
-                                   QWidget *parent, PrepareControls prepare)
+CalculatorWindow::CalculatorWindow(Table table, std::span<const platform::ControlEntry> controls,
+                                   ResultClick resultClick, QWidget *parent,
+                                   PrepareControls prepare)
     : QMainWindow(parent)
+    , m_table(table)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A sizable frame with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setWindowTitle(utf8(description().title));
 
     const StandardMenus menus = addStandardMenus(this, WithNewCommand::Yes);
     connect(menus.fileNew, &QAction::triggered, this, [this] { newCommand(); });
@@ -69,22 +76,18 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     setCentralWidget(client);
     m_controls = platform::buildControls(client, controls);
     alignLabelsToTop(client);
+    findInputControls();
 
     m_text1 = control<QLineEdit>("Text1");
-    m_text2 = m_controls.contains(QStringLiteral("Text2")) ? control<QLineEdit>("Text2") : nullptr;
     m_text3 = control<QLineEdit>("Text3");
-    m_combo1 =
-        m_controls.contains(QStringLiteral("Combo1")) ? control<QComboBox>("Combo1") : nullptr;
     // The result is read-only, so that no typed key replaces it, and the last stop of Tab, where a
     // keyboard user selects and copies it; it is drawn flat, the one setting in which it differs
     // from the inputs.
     m_text3->setReadOnly(true);
     m_text3->setFrame(false);
     fitResultField(m_text3);
-    for (QLineEdit *field : {m_text1, m_text2}) {
-        if (field)
-            platform::keypadTypesDecimalSeparator(field);
-    }
+    if (resultClick == ResultClick::SelectsWholeText)
+        platform::selectWholeTextOnClick(m_text3);
 
     // Enter runs the calculation from every field, the editable text of a combo box included: a
     // default button alone answers Enter only in dialogs. The fields are found after the controls
@@ -94,19 +97,22 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
     connect(run, &QPushButton::clicked, this, [this] { runCalculation(); });
     for (QLineEdit *field : client->findChildren<QLineEdit *>())
         connect(field, &QLineEdit::returnPressed, this, [this] { runCalculation(); });
-    // A list that takes no typing has no text field of its own: it answers Enter itself (see
-    // eventFilter).
-    if (m_combo1)
-        m_combo1->installEventFilter(this);
 
-    // A result stands only beside the inputs it was computed from: any change of an input or of
-    // the list takes it away, with its derivation. The clipboard keeps what was copied.
-    for (QLineEdit *field : {m_text1, m_text2}) {
-        if (field)
+    // A result stands only beside the inputs it was computed from: any change of an input or of a
+    // list takes it away, with its derivation. The clipboard keeps what was copied.
+    for (QWidget *input : std::as_const(m_inputs)) {
+        if (auto *field = qobject_cast<QLineEdit *>(input)) {
+            platform::keypadTypesDecimalSeparator(field);
+            // A click selects the whole of an input, so that typing replaces it.
+            platform::selectWholeTextOnClick(field);
             connect(field, &QLineEdit::textChanged, this, [this] { withdrawResult(); });
+        } else if (auto *list = qobject_cast<QComboBox *>(input)) {
+            connect(list, &QComboBox::currentTextChanged, this, [this] { withdrawResult(); });
+            // A list that takes no typing has no text field of its own: it answers Enter itself
+            // (see eventFilter).
+            list->installEventFilter(this);
+        }
     }
-    if (m_combo1)
-        connect(m_combo1, &QComboBox::currentTextChanged, this, [this] { withdrawResult(); });
 
     // The window's own set-up may widen a control; then every text gets its room.
     if (prepare)
@@ -117,6 +123,31 @@ CalculatorWindow::CalculatorWindow(std::span<const platform::ControlEntry> contr
                                 platform::twipsToSize(clientWidthTwips, clientHeightTwips, this)));
     platform::centreWindow(this);
     m_text1->setFocus();
+}
+
+void CalculatorWindow::findInputControls()
+{
+    for (const InputDescription &input : description().inputs) {
+        QWidget *found = m_controls.value(utf8(input.control));
+        const bool fits = input.kind == InputKind::Choice
+            ? qobject_cast<QComboBox *>(found) != nullptr
+            : qobject_cast<QLineEdit *>(found) != nullptr;
+        if (!fits)
+            qFatal("%s: the description of table %s reads an input from %s, which the window "
+                   "lacks or holds as another kind of control",
+                   metaObject()->className(), description().number.data(), input.control.data());
+        m_inputs.append(found);
+    }
+}
+
+QWidget *CalculatorWindow::inputControl(std::string_view name) const
+{
+    const auto inputs = description().inputs;
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (inputs[k].control == name)
+            return m_inputs.at(static_cast<qsizetype>(k));
+    }
+    return nullptr;
 }
 
 void CalculatorWindow::addReportMenu()
@@ -156,17 +187,14 @@ void CalculatorWindow::runCalculation()
     m_text3->clear();
     platform::clearClipboard();
 
-    const std::optional<Inputs> inputs = readInputs();
-    if (!inputs)
-        return;
-    const Calculation calculation = calculate(inputs->table, inputs->fields);
+    const Calculation calculation = calculate(m_table, readFields());
     if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
         reportFailure(*failure);
         return;
     }
     const Derivation &derivation = std::get<Derivation>(calculation);
     showResult(derivation);
-    afterResult();
+    showNote();
     platform::setClipboardText(m_text3->text());
     Q_EMIT calculated(derivation);
 }
@@ -174,22 +202,28 @@ void CalculatorWindow::runCalculation()
 FieldInputs CalculatorWindow::readFields() const
 {
     FieldInputs fields;
-    fields.first = platform::parseLocaleNumber(m_text1->text());
-    if (m_text2)
-        fields.second = platform::parseLocaleNumber(m_text2->text());
-    if (m_combo1) {
-        fields.listIndex = m_combo1->currentIndex();
-        fields.listText = m_combo1->currentText().toStdString();
+    for (QWidget *input : m_inputs) {
+        FieldValue &field = fields.emplace_back();
+        if (const auto *text = qobject_cast<const QLineEdit *>(input))
+            field.number = platform::parseLocaleNumber(text->text());
+        else if (const auto *list = qobject_cast<const QComboBox *>(input))
+            field.text = list->currentText().toStdString();
     }
     return fields;
 }
 
-void CalculatorWindow::showResult(const std::optional<Derivation> &derivation,
-                                  const QString &otherwise)
+void CalculatorWindow::showResult(const std::optional<Derivation> &derivation)
 {
     setDerivation(derivation);
     m_text3->setText(derivation ? platform::formatShownCoefficient(derivation->result())
-                                : otherwise);
+                                : QString());
+}
+
+void CalculatorWindow::showNote()
+{
+    const TableDescription &table = description();
+    if (table.hasNote())
+        platform::showWarningBox(this, utf8(table.noteText), utf8(table.noteCaption));
 }
 
 void CalculatorWindow::withdrawResult()
@@ -201,24 +235,12 @@ void CalculatorWindow::withdrawResult()
 void CalculatorWindow::newCommand()
 {
     setDerivation(std::nullopt);
-    m_text1->clear();
-    if (m_text2)
-        m_text2->clear();
+    for (QWidget *input : std::as_const(m_inputs)) {
+        if (auto *field = qobject_cast<QLineEdit *>(input))
+            field->clear();
+    }
     m_text3->clear();
     m_text1->setFocus();
-}
-
-QWidget *CalculatorWindow::fieldControl(InputField field) const
-{
-    switch (field) {
-    case InputField::List:
-        return m_combo1;
-    case InputField::Second:
-        return m_text2;
-    case InputField::First:
-        break;
-    }
-    return m_text1;
 }
 
 void CalculatorWindow::reportFailure(const InputFailure &failure)
@@ -226,15 +248,21 @@ void CalculatorWindow::reportFailure(const InputFailure &failure)
     const std::string text = warningText(failure, platform::decimalSeparator().toStdString());
     platform::showWarningBox(this, QString::fromStdString(text), utf8(warningCaption));
 
-    QWidget *field = fieldControl(failure.field);
-    field->setFocus();
-    platform::selectWholeTextLater(field);
+    // The failure comes from this window's description, whose every control was found when the
+    // window was made.
+    QWidget *control = inputControl(failure.control);
+    Q_ASSERT(control);
+    if (!control)
+        return;
+    control->setFocus();
+    platform::selectWholeTextLater(control);
 }
 
 bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // While its popup is open the popup has the keys, and Enter chooses an item there.
-    if (watched == m_combo1 && !m_combo1->isEditable() && event->type() == QEvent::KeyPress) {
+    const auto *list = qobject_cast<const QComboBox *>(watched);
+    if (list && !list->isEditable() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             runCalculation();

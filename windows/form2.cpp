@@ -38,8 +38,9 @@ constexpr platform::ControlEntry controls[] = {
 void prepareUnitsList(const QHash<QString, QWidget *> &built)
 {
     auto *combo = platform::controlNamed<QComboBox>(built, "Combo1");
-    combo->addItems({QString::fromUtf8(unitsTextMpa.data(), unitsTextMpa.size()),
-                     QString::fromUtf8(unitsTextKgfPerCm2.data(), unitsTextKgfPerCm2.size())});
+    const TableDescription &table = describe(Table::Table72);
+    for (const std::string_view name : table.inputs[*table.unitsList].choices)
+        combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     // The layout widens it for the longer unit, once: a list that sized itself to its items later
@@ -49,25 +50,17 @@ void prepareUnitsList(const QHash<QString, QWidget *> &built)
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : CalculatorWindow(controls, parent, &prepareUnitsList)
-    , m_combo1(control<QComboBox>("Combo1"))
+    : CalculatorWindow(Table::Table72, controls, ResultClick::SelectsWholeText, parent,
+                       &prepareUnitsList)
+    , m_units(control<QComboBox>("Combo1"))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(utf8(describe(Table::Table72).title));
     // The units list has no tool tip to take an accessible name from; it is announced by what it
     // is, with the unit it shows as its value. The field inside it, which takes the focus and the
     // typed units, carries the name as well.
     const QString unitsName = QStringLiteral("Единицы измерения расчетного сопротивления стали");
-    m_combo1->setAccessibleName(unitsName);
-    m_combo1->lineEdit()->setAccessibleName(unitsName);
-
-    for (QLineEdit *field : {text1(), text2(), text3()})
-        platform::selectWholeTextOnClick(field);
-}
-
-std::optional<CalculatorWindow::Inputs> Form2::readInputs() const
-{
-    return Inputs {Table::Table72, readFields()};
+    m_units->setAccessibleName(unitsName);
+    m_units->lineEdit()->setAccessibleName(unitsName);
 }
 
 std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
@@ -87,7 +80,7 @@ std::optional<double> Form2::fi(int k, const QString &l, const QString &Ry)
 void Form2::newCommand()
 {
     CalculatorWindow::newCommand();
-    m_combo1->setCurrentIndex(0);
+    m_units->setCurrentIndex(0);
 }
 
 } // namespace vornel

@@ -43,68 +43,40 @@ constexpr platform::ControlEntry controls[] = {
 
 } // namespace
 
-Form3::Form3(QWidget *parent)
-    : CalculatorWindow(controls, parent)
-    , m_text4(control<QLineEdit>("Text4"))
-    , m_label5(control<QLabel>("Label5"))
-    , m_label9(control<QLabel>("Label9"))
+Form3::Form3(Table table, QWidget *parent)
+    // A click into the result only places the caret, as this window was designed.
+    : CalculatorWindow(table, controls, ResultClick::PlacesCaret, parent)
 {
     setObjectName(QStringLiteral("Form3"));
-    m_text4->hide();
-    // setTable shows one of the two subscripts "ef".
-    m_label5->hide();
-    m_label9->hide();
-
-    for (QLineEdit *field : {text1(), text2()})
-        platform::selectWholeTextOnClick(field);
-    control<QLabel>("Label6")->setAccessibleName(utf8(describe(Table::Table74).resultSymbol));
-}
-
-void Form3::setTable(Table table)
-{
-    const TableDescription &description = describe(table);
-    setWindowTitle(utf8(description.title));
-    const bool is74 = table == Table::Table74;
-    m_label5->setVisible(is74);
-    m_label9->setVisible(!is74);
+    const TableDescription &description = this->description();
+    auto *text4 = control<QLineEdit>("Text4");
+    text4->hide();
+    text4->setText(QString::number(description.selector));
+    // The subscript "ef" stands under the symbol that has one.
+    const auto hasSubscript = [](const InputDescription &input) {
+        return input.symbol.find('_') != std::string_view::npos;
+    };
+    control<QLabel>("Label9")->setVisible(hasSubscript(description.first()));
+    control<QLabel>("Label5")->setVisible(hasSubscript(description.second()));
     // A screen reader reads each symbol, bar and subscript included, as one name.
-    control<QLabel>("Label1")->setAccessibleName(utf8(description.first.accessibleName));
-    control<QLabel>("Label3")->setAccessibleName(utf8(description.second.accessibleName));
-    m_text4->setText(QString::number(selectorOf(table)));
-}
-
-std::optional<Table> Form3::tableOfText4() const
-{
-    const std::optional<double> selector = platform::parseLocaleNumber(m_text4->text());
-    return selector ? tableOfSelector(*selector) : std::nullopt;
-}
-
-std::optional<CalculatorWindow::Inputs> Form3::readInputs() const
-{
-    const std::optional<Table> table = tableOfText4();
-    if (!table)
-        return std::nullopt;
-    return Inputs {*table, readFields()};
-}
-
-void Form3::afterResult()
-{
-    // Both tables have the same note.
-    const TableDescription &description = describe(Table::Table74);
-    platform::showWarningBox(this, utf8(description.noteText), utf8(description.noteCaption));
+    control<QLabel>("Label1")->setAccessibleName(utf8(description.first().accessibleName));
+    control<QLabel>("Label3")->setAccessibleName(utf8(description.second().accessibleName));
+    control<QLabel>("Label6")->setAccessibleName(utf8(description.resultSymbol));
 }
 
 std::optional<double> Form3::fi(const QString &k, const QString &l, const QString &mm)
 {
     std::optional<Derivation> derivation;
     const std::optional<double> selector = platform::parseLocaleNumber(k);
-    const std::optional<Table> table = selector ? tableOfSelector(*selector) : std::nullopt;
+    const std::optional<Table> selected = selector ? tableOfSelector(*selector) : std::nullopt;
     const std::optional<double> lambdaBar = platform::parseLocaleNumber(l);
     const std::optional<double> eccentricity = platform::parseLocaleNumber(mm);
-    if (table && lambdaBar && eccentricity)
-        derivation = derive(*table, *lambdaBar, *eccentricity);
-    showResult(derivation, QStringLiteral("0"));
-    afterResult();
+    if (selected && lambdaBar && eccentricity)
+        derivation = derive(*selected, *lambdaBar, *eccentricity);
+    showResult(derivation);
+    if (!derivation)
+        text3()->setText(QStringLiteral("0"));
+    showNote();
     if (!derivation)
         return std::nullopt;
     return derivation->result();

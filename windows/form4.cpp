@@ -39,7 +39,7 @@ void prepareTypeList(const QHash<QString, QWidget *> &built)
 {
     auto *combo = platform::controlNamed<QComboBox>(built, "Combo1");
     platform::makeChoiceList(combo);
-    for (const std::string_view name : describe(Table::TableD1).second.choices)
+    for (const std::string_view name : describe(Table::TableD1).second().choices)
         combo->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     combo->setCurrentIndex(-1);
 }
@@ -47,25 +47,17 @@ void prepareTypeList(const QHash<QString, QWidget *> &built)
 } // namespace
 
 Form4::Form4(QWidget *parent)
-    : CalculatorWindow(controls, parent, &prepareTypeList)
+    : CalculatorWindow(Table::TableD1, controls, ResultClick::SelectsWholeText, parent,
+                       &prepareTypeList)
 {
     setObjectName(QStringLiteral("Form4"));
-    const TableDescription &description = describe(Table::TableD1);
-    setWindowTitle(utf8(description.title));
+    const TableDescription &description = this->description();
     // A screen reader reads lambda-bar as one name, bar included, and the list by what it is for,
     // with the chosen type as its value.
-    control<QLabel>("Label1")->setAccessibleName(utf8(description.first.accessibleName));
+    control<QLabel>("Label1")->setAccessibleName(utf8(description.first().accessibleName));
     auto *types = control<QComboBox>("Combo1");
-    types->setAccessibleName(utf8(description.second.accessibleName));
+    types->setAccessibleName(utf8(description.second().accessibleName));
     control<QLabel>("Label3")->setBuddy(types);
-
-    for (QLineEdit *field : {text1(), text3()})
-        platform::selectWholeTextOnClick(field);
-}
-
-std::optional<CalculatorWindow::Inputs> Form4::readInputs() const
-{
-    return Inputs {Table::TableD1, readFields()};
 }
 
 } // namespace vornel

@@ -21,7 +21,7 @@ namespace {
 // The table of a row, by its printed number.
 Table tableNumbered(int number)
 {
-    return number == 72 ? Table::Table72 : number == 74 ? Table::Table74 : Table::Table75;
+    return *tableOfNumber(std::to_string(number));
 }
 
 // The lookup of a row: table 72 with the units code, or tables 74/75 with the selector.
@@ -147,8 +147,6 @@ private Q_SLOTS:
         // Exactly the numbers the table was read at: no tolerance.
         QVERIFY(d->first.used == firstUsed);
         QVERIFY(d->second.used == secondUsed);
-        QCOMPARE(d->first.changed(), first != firstUsed);
-        QCOMPARE(d->second.changed(), second != secondUsed);
 
         const InterpolationSteps &s = d->steps;
         QCOMPARE(s.kind, kind);

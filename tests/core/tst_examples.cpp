@@ -13,46 +13,22 @@ using namespace vornel::test;
 
 namespace {
 
-Table tableNumbered(const QString &number)
-{
-    if (number == QStringLiteral("Д.1"))
-        return Table::TableD1;
-    return number == QStringLiteral("72") ? Table::Table72
-        : number == QStringLiteral("74")  ? Table::Table74
-                                          : Table::Table75;
-}
-
-// The control a failure of `field` sends the focus to, as the windows name it.
-QString controlOf(InputField field)
-{
-    switch (field) {
-    case InputField::List:
-        return QStringLiteral("Combo1");
-    case InputField::First:
-        return QStringLiteral("Text1");
-    case InputField::Second:
-        break;
-    }
-    return QStringLiteral("Text2");
-}
-
-// The fields of an example as a calculator reads them: a number in the example's own format, or
-// none; the units list with the item its text names selected, as a pick from the list leaves it;
-// table D.1's list of types with the type chosen, or none.
-FieldInputs fieldsOf(const Example &example)
+// The fields of an example as a calculator reads them, one for each input of its table in the
+// order its description gives: a number in the example's own format, or none, from the text of
+// Text1 or Text2; the list's text from the example's list, the units as typed or the type chosen
+// (empty for none chosen).
+FieldInputs fieldsOf(Table table, const Example &example)
 {
     const std::string separator = example.separator().toStdString();
     FieldInputs fields;
-    fields.first = parseGeneral(example.first.toStdString(), separator);
-    fields.second = parseGeneral(example.second.toStdString(), separator);
-    if (example.table == QStringLiteral("72")) {
-        fields.listText = example.list.toStdString();
-        fields.listIndex = example.list == QStringLiteral("кгс/см2") ? 1 : 0;
-    }
-    if (example.table == QStringLiteral("Д.1")) {
-        // The type chosen by its place in the list a, b, c; none chosen is -1.
-        fields.listText = example.list.toStdString();
-        fields.listIndex = QStringList {"a", "b", "c"}.indexOf(example.list);
+    for (const InputDescription &input : describe(table).inputs) {
+        FieldValue &field = fields.emplace_back();
+        if (input.kind == InputKind::Choice)
+            field.text = example.list.toStdString();
+        else
+            field.number = parseGeneral(
+                (input.control == "Text1" ? example.first : example.second).toStdString(),
+                separator);
     }
     return fields;
 }
@@ -72,11 +48,14 @@ private Q_SLOTS:
         QFETCH(int, example);
         const Example &row = examples().at(example);
         const std::string separator = row.separator().toStdString();
-        const Calculation calculation = calculate(tableNumbered(row.table), fieldsOf(row));
+        const std::optional<Table> table = tableOfNumber(row.table.toStdString());
+        QVERIFY2(table, "no table of this number");
+        const Calculation calculation = calculate(*table, fieldsOf(*table, row));
         if (row.refused()) {
             const auto *failure = std::get_if<InputFailure>(&calculation);
             QVERIFY2(failure, "calculated where the example is refused");
-            QCOMPARE(controlOf(failure->field), row.focus);
+            QCOMPARE(QString::fromUtf8(failure->control.data(), qsizetype(failure->control.size())),
+                     row.focus);
             QCOMPARE(QString::fromStdString(warningText(*failure, separator)), row.text);
             return;
         }

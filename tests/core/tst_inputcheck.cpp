@@ -49,23 +49,62 @@ std::optional<InputFailure> passes()
 }
 std::optional<InputFailure> unitsFail()
 {
-    return InputFailure {InputField::List, FailureReason::UnitsNotRecognised, unitsMessage,
-                         std::nullopt};
+    return InputFailure {"Combo1", FailureReason::UnitsNotRecognised, unitsMessage, std::nullopt};
 }
-std::optional<InputFailure> fails(InputField field, FailureReason reason, std::string_view message,
-                                  InputRange range)
+std::optional<InputFailure> fails(std::string_view control, FailureReason reason,
+                                  std::string_view message, InputRange range)
 {
-    return InputFailure {field, reason, message, range};
+    return InputFailure {control, reason, message, range};
+}
+
+// The check of `table`'s description on `fields`: the refusal, or none where it passes.
+std::optional<InputFailure> check(Table table, const FieldInputs &fields)
+{
+    const TableDescription &description = vornel::describe(table);
+    const auto checked = checkInputs(description.inputs, fields, description.unitsList);
+    if (const auto *failure = std::get_if<InputFailure>(&checked))
+        return *failure;
+    return std::nullopt;
+}
+
+// Table 72's fields as its window reads them: the units list by its text, lambda, Ry. The
+// list's selected item is not read at all, whatever it is: the text alone names the units.
+std::optional<InputFailure> checkTable72(int selectedIndex, const std::string &units,
+                                         std::optional<double> lambda, std::optional<double> ry)
+{
+    Q_UNUSED(selectedIndex);
+    return check(Table::Table72, {{std::nullopt, units}, {lambda, {}}, {ry, {}}});
+}
+
+// Tables 74 and 75 check alike.
+std::optional<InputFailure> checkTables74And75(std::optional<double> lambdaBar,
+                                               std::optional<double> mef)
+{
+    const auto failure = check(Table::Table74, {{lambdaBar, {}}, {mef, {}}});
+    const auto failure75 = check(Table::Table75, {{lambdaBar, {}}, {mef, {}}});
+    if (failure != failure75)
+        qFatal("tables 74 and 75 check differently");
+    return failure;
+}
+
+// The units the units list's text names: 2 MPa, 1 kgf/cm2, 0 none.
+int unitsNamedBy(const std::string &text)
+{
+    const TableDescription &table72 = vornel::describe(Table::Table72);
+    const auto item = choiceIndex(table72.inputs[*table72.unitsList], text);
+    const auto units = item ? unitsOfItem(double(*item)) : std::nullopt;
+    return units ? static_cast<int>(*units) : 0;
 }
 
 QString describe(const std::optional<InputFailure> &failure)
 {
     if (!failure)
         return QStringLiteral("passes");
-    static const char *const fields[] = {"units", "first", "second"};
-    static const char *const reasons[] = {"not a number", "out of range", "units not recognised"};
+    static const char *const reasons[] = {"not a number", "out of range", "units not recognised",
+                                          "nothing chosen"};
     QString text = QStringLiteral("%1: %2: %3")
-                       .arg(QLatin1String(fields[static_cast<int>(failure->field)]),
+                       .arg(QLatin1String(failure->control.data(),
+                                          static_cast<qsizetype>(failure->control.size())),
                             QLatin1String(reasons[static_cast<int>(failure->reason)]),
                             QString::fromUtf8(failure->message.data(),
                                               static_cast<qsizetype>(failure->message.size())));
@@ -100,11 +139,11 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<InputFailure>>("expected");
 
         const auto lambdaOut =
-            fails(InputField::First, FailureReason::OutOfRange, lambdaMessage, slendernessRange);
+            fails("Text1", FailureReason::OutOfRange, lambdaMessage, slendernessRange);
         const auto ryMpaOut =
-            fails(InputField::Second, FailureReason::OutOfRange, ryMessage, resistanceRangeMpa);
+            fails("Text2", FailureReason::OutOfRange, ryMessage, resistanceRangeMpa);
         const auto ryKgfOut =
-            fails(InputField::Second, FailureReason::OutOfRange, ryMessage, resistanceRangeKgf);
+            fails("Text2", FailureReason::OutOfRange, ryMessage, resistanceRangeKgf);
 
         // Each bound is a valid value; its neighbour outside is not.
         QTest::newRow("lambda 10 passes")
@@ -134,7 +173,7 @@ private Q_SLOTS:
         QTest::newRow("Ry 640 in kgf/cm2")
             << 1 << kgf << std::optional(50.0) << std::optional(640.0) << ryKgfOut;
 
-        // The units: the text decides when it names one exactly, else the selected item does.
+        // The units: the text decides, whatever item is selected.
         QTest::newRow("text MPa over item kgf/cm2")
             << 1 << mpa << std::optional(50.0) << std::optional(3000.0) << ryMpaOut;
         QTest::newRow("text kgf/cm2 over item MPa")
@@ -160,12 +199,12 @@ private Q_SLOTS:
             << 0 << std::string("кг") << noNumber << std::optional(300.0) << unitsFail();
         QTest::newRow("lambda no number, Ry wrong")
             << 0 << mpa << noNumber << std::optional(3000.0)
-            << fails(InputField::First, FailureReason::NotANumber, lambdaMessage, slendernessRange);
+            << fails("Text1", FailureReason::NotANumber, lambdaMessage, slendernessRange);
         QTest::newRow("lambda wrong, Ry no number")
             << 0 << mpa << std::optional(5.0) << noNumber << lambdaOut;
         QTest::newRow("Ry no number")
             << 1 << kgf << std::optional(50.0) << noNumber
-            << fails(InputField::Second, FailureReason::NotANumber, ryMessage, resistanceRangeKgf);
+            << fails("Text2", FailureReason::NotANumber, ryMessage, resistanceRangeKgf);
     }
     void table72()
     {
@@ -174,8 +213,7 @@ private Q_SLOTS:
         QFETCH(std::optional<double>, lambda);
         QFETCH(std::optional<double>, ry);
         QFETCH(std::optional<InputFailure>, expected);
-        QCOMPARE(describe(checkTable72Inputs(selectedIndex, units, lambda, ry)),
-                 describe(expected));
+        QCOMPARE(describe(checkTable72(selectedIndex, units, lambda, ry)), describe(expected));
     }
 
     void tables74And75_data()
@@ -184,10 +222,10 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("mef");
         QTest::addColumn<std::optional<InputFailure>>("expected");
 
-        const auto lambdaBarOut = fails(InputField::First, FailureReason::OutOfRange,
-                                        lambdaBarMessage, conditionalSlendernessRange);
+        const auto lambdaBarOut = fails("Text1", FailureReason::OutOfRange, lambdaBarMessage,
+                                        conditionalSlendernessRange);
         const auto mefOut =
-            fails(InputField::Second, FailureReason::OutOfRange, mefMessage, eccentricityRange);
+            fails("Text2", FailureReason::OutOfRange, mefMessage, eccentricityRange);
 
         QTest::newRow("lower bounds pass") << std::optional(0.5) << std::optional(0.1) << passes();
         QTest::newRow("upper bounds pass")
@@ -203,20 +241,20 @@ private Q_SLOTS:
         QTest::newRow("both wrong") << std::optional(0.4) << std::optional(21.0) << lambdaBarOut;
         QTest::newRow("lambda-bar no number, m_ef wrong")
             << noNumber << std::optional(0.05)
-            << fails(InputField::First, FailureReason::NotANumber, lambdaBarMessage,
+            << fails("Text1", FailureReason::NotANumber, lambdaBarMessage,
                      conditionalSlendernessRange);
         QTest::newRow("lambda-bar wrong, m_ef no number")
             << std::optional(14.5) << noNumber << lambdaBarOut;
         QTest::newRow("m_ef no number")
             << std::optional(1.0) << noNumber
-            << fails(InputField::Second, FailureReason::NotANumber, mefMessage, eccentricityRange);
+            << fails("Text2", FailureReason::NotANumber, mefMessage, eccentricityRange);
     }
     void tables74And75()
     {
         QFETCH(std::optional<double>, lambdaBar);
         QFETCH(std::optional<double>, mef);
         QFETCH(std::optional<InputFailure>, expected);
-        QCOMPARE(describe(checkTables74And75Inputs(lambdaBar, mef)), describe(expected));
+        QCOMPARE(describe(checkTables74And75(lambdaBar, mef)), describe(expected));
     }
 
     // A changed range must change its warning too: each warning names exactly the bounds of the
@@ -224,11 +262,11 @@ private Q_SLOTS:
     void warningsNameTheirBounds_data()
     {
         QTest::addColumn<std::optional<InputFailure>>("failure");
-        QTest::newRow("lambda") << checkTable72Inputs(0, mpa, 1.0, 300.0);
-        QTest::newRow("Ry in MPa") << checkTable72Inputs(0, mpa, 50.0, 1.0);
-        QTest::newRow("Ry in kgf/cm2") << checkTable72Inputs(1, kgf, 50.0, 1.0);
-        QTest::newRow("lambda-bar") << checkTables74And75Inputs(100.0, 1.0);
-        QTest::newRow("m_ef") << checkTables74And75Inputs(1.0, 100.0);
+        QTest::newRow("lambda") << checkTable72(0, mpa, 1.0, 300.0);
+        QTest::newRow("Ry in MPa") << checkTable72(0, mpa, 50.0, 1.0);
+        QTest::newRow("Ry in kgf/cm2") << checkTable72(1, kgf, 50.0, 1.0);
+        QTest::newRow("lambda-bar") << checkTables74And75(100.0, 1.0);
+        QTest::newRow("m_ef") << checkTables74And75(1.0, 100.0);
     }
     void warningsNameTheirBounds()
     {
@@ -257,28 +295,32 @@ private Q_SLOTS:
     {
         QFETCH(std::string, text);
         QFETCH(int, units);
-        const std::optional<UnitsCode> named = unitsNamedBy(text);
-        QCOMPARE(named ? static_cast<int>(*named) : 0, units);
+        QCOMPARE(unitsNamedBy(text), units);
     }
 
+    // The list's selected item never names the units: a text that names none is refused, whatever
+    // item is selected.
     void unitsOfTheList_data()
     {
         QTest::addColumn<int>("selectedIndex");
         QTest::addColumn<std::string>("text");
-        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("units"); // 0: refused
         QTest::newRow("item MPa") << 0 << mpa << 2;
         QTest::newRow("item kgf/cm2") << 1 << kgf << 1;
         QTest::newRow("item kgf/cm2, text MPa") << 1 << mpa << 2;
         QTest::newRow("item MPa, text kgf/cm2") << 0 << kgf << 1;
-        QTest::newRow("item kgf/cm2, text names none") << 1 << std::string("x") << 1;
-        QTest::newRow("no item, text names none") << -1 << std::string("x") << 2;
+        QTest::newRow("item kgf/cm2, text names none") << 1 << std::string("x") << 0;
+        QTest::newRow("no item, text names none") << -1 << std::string("x") << 0;
     }
     void unitsOfTheList()
     {
         QFETCH(int, selectedIndex);
         QFETCH(std::string, text);
         QFETCH(int, units);
-        QCOMPARE(static_cast<int>(unitsOf(selectedIndex, text)), units);
+        // Ry 3000 lies in the range of kgf/cm2 only, so the refusal tells which units were read.
+        const std::optional<InputFailure> failure = checkTable72(selectedIndex, text, 50.0, 3000.0);
+        const int read = !failure ? 1 : failure->control == "Text2" ? 2 : 0;
+        QCOMPARE(read, units);
     }
 };
 

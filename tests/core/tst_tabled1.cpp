@@ -5,15 +5,16 @@
 #include "core/calculation.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
+#include "lookups.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
 
 using namespace vornel;
+using vornel::test::SectionType;
 
-Q_DECLARE_METATYPE(vornel::SectionType)
-Q_DECLARE_METATYPE(vornel::InputField)
+Q_DECLARE_METATYPE(vornel::test::SectionType)
 Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QFETCH(double, expected);
         QFETCH(double, tolerance);
         QFETCH(QString, shown);
-        const std::optional<double> r = vornel::lookupPhiD1(type, lambdaBar);
+        const std::optional<double> r = test::lookupPhiD1(type, lambdaBar);
         if (std::isnan(expected)) {
             QVERIFY2(!r, qPrintable(QString::number(r.value_or(0), 'g', 17)));
             return;
@@ -137,7 +138,7 @@ private Q_SLOTS:
         qint64 plain = 0;
         qint64 weighted = 0;
         for (std::size_t k = 0; k < lambdaBar.size(); ++k) {
-            const auto r = vornel::lookupPhiD1(type, lambdaBar[k]);
+            const auto r = test::lookupPhiD1(type, lambdaBar[k]);
             QVERIFY(r.has_value());
             plain += qint64(*r);
             weighted += qint64(k + 1) * qint64(*r);
@@ -177,7 +178,7 @@ private Q_SLOTS:
             const bool keptAsPrinted = lambdaBar == 0.4 ||
                 (type == SectionType::C && (lambdaBar == 0.6 || lambdaBar == 1.2));
             const double formula = phiByFormula(type, lambdaBar);
-            const double printed = vornel::lookupPhiD1(type, lambdaBar).value_or(0);
+            const double printed = test::lookupPhiD1(type, lambdaBar).value_or(0);
             const QByteArray where = QStringLiteral("%1 at %2: table %3, formula %4")
                                          .arg(QLatin1String(typeName(type)))
                                          .arg(lambdaBar)
@@ -192,67 +193,66 @@ private Q_SLOTS:
     }
 
     // The calculation of table D.1 as a window runs it: lambda-bar from Text1 and the list's
-    // selected type. Each row gives the field the warning names and its text, or the line of
-    // the result; lambda-bar is checked first, then the type.
+    // chosen type, by its text. Each row gives the control the warning names and its text, or
+    // the line of the result; lambda-bar is checked first, then the type.
     void calculation_data()
     {
         QTest::addColumn<std::optional<double>>("lambdaBar");
-        QTest::addColumn<int>("listIndex");
-        QTest::addColumn<InputField>("failedField");
+        QTest::addColumn<QString>("list"); // the list's text: the type chosen, empty for none
+        QTest::addColumn<QString>("failedControl"); // empty where the calculation runs
         QTest::addColumn<QString>("text"); // the warning, or the derivation line
-        const auto ok = InputField(-1);
+        const QString ok;
+        const QString first = QStringLiteral("Text1");
+        const QString list = QStringLiteral("Combo1");
         const QString range =
             QStringLiteral("Значение условной гибкости находится в пределах от 0,4 до 14");
         const QString noType =
             QStringLiteral("Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)");
         QTest::newRow("b midway")
-            << std::optional(2.3) << 1 << ok
+            << std::optional(2.3) << "b" << ok
             << "φ = 0,777 (СП 16.13330.2011, табл. Д.1, тип сечения b; λ̄ = 2,3; интерполяция "
                "между λ̄ = 2,2 и 2,4; φ×1000 в узлах: 794 и 760; без округления φ = 0,777)";
         QTest::newRow("a on a node")
-            << std::optional(0.4) << 0 << ok
+            << std::optional(0.4) << "a" << ok
             << "φ = 0,999 (СП 16.13330.2011, табл. Д.1, тип сечения a; λ̄ = 0,4; узел таблицы, "
                "φ×1000 = 999)";
         QTest::newRow("c on the last node")
-            << std::optional(14.0) << 2 << ok
+            << std::optional(14.0) << "c" << ok
             << "φ = 0,039 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 14; узел таблицы, "
                "φ×1000 = 39)";
         QTest::newRow("c, a kept cell")
-            << std::optional(1.2) << 2 << ok
+            << std::optional(1.2) << "c" << ok
             << "φ = 0,878 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 1,2; узел таблицы, "
                "φ×1000 = 878)";
-        QTest::newRow("below the range") << std::optional(0.39) << 1 << InputField::First << range;
-        QTest::newRow("above the range")
-            << std::optional(14.001) << 1 << InputField::First << range;
-        QTest::newRow("no number") << std::optional<double>() << 1 << InputField::First
+        QTest::newRow("below the range") << std::optional(0.39) << "b" << first << range;
+        QTest::newRow("above the range") << std::optional(14.001) << "b" << first << range;
+        QTest::newRow("no number") << std::optional<double>() << "b" << first
                                    << range +
                 QStringLiteral("\nВведите число, например 0,4; десятичный разделитель — «,»");
-        QTest::newRow("no type") << std::optional(2.3) << -1 << InputField::List << noType;
-        QTest::newRow("an index beyond c") << std::optional(2.3) << 3 << InputField::List << noType;
-        QTest::newRow("lambda-bar before the type")
-            << std::optional(15.0) << -1 << InputField::First << range;
+        QTest::newRow("no type") << std::optional(2.3) << "" << list << noType;
+        QTest::newRow("a letter beyond c") << std::optional(2.3) << "d" << list << noType;
+        QTest::newRow("lambda-bar before the type") << std::optional(15.0) << "" << first << range;
     }
     void calculation()
     {
         QFETCH(std::optional<double>, lambdaBar);
-        QFETCH(int, listIndex);
-        QFETCH(InputField, failedField);
+        QFETCH(QString, list);
+        QFETCH(QString, failedControl);
         QFETCH(QString, text);
-        FieldInputs inputs;
-        inputs.first = lambdaBar;
-        inputs.listIndex = listIndex;
+        const FieldInputs inputs {{lambdaBar, {}}, {std::nullopt, list.toStdString()}};
         const Calculation calculation = calculate(Table::TableD1, inputs);
         if (const auto *failure = std::get_if<InputFailure>(&calculation)) {
-            QCOMPARE(int(failure->field), int(failedField));
+            QCOMPARE(QLatin1String(failure->control.data(), qsizetype(failure->control.size())),
+                     failedControl);
             QCOMPARE(QString::fromStdString(warningText(*failure, ",")), text);
             return;
         }
-        QCOMPARE(int(failedField), -1);
+        QCOMPARE(failedControl, QString());
         const Derivation &derivation = std::get<Derivation>(calculation);
         QCOMPARE(QString::fromStdString(derivationLine(derivation, ",")), text);
         // The lookup and the derivation read the same grid at the same point.
-        QCOMPARE(vornel::lookupPhiD1(SectionType(listIndex), *lambdaBar),
-                 std::optional(derivation.result()));
+        const auto type = SectionType(QStringList {"a", "b", "c"}.indexOf(list));
+        QCOMPARE(test::lookupPhiD1(type, *lambdaBar), std::optional(derivation.result()));
     }
 };
 

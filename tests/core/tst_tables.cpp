@@ -194,7 +194,7 @@ private Q_SLOTS:
         QFETCH(double, at6_5);
         QFETCH(double, at7);
         QFETCH(double, at8);
-        const double selector = selectorOf(Table::Table74);
+        const double selector = describe(Table::Table74).selector;
         QCOMPARE(test::lookupPhiE(selector, lambdaBar, 6.5), std::optional(at6_5));
         QCOMPARE(test::lookupPhiE(selector, lambdaBar, 7), std::optional(at7));
         QCOMPARE(test::lookupPhiE(selector, lambdaBar, 8), std::optional(at8));

@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QLocale::setDefault(QLocale(locale));
         const std::unique_ptr<QWidget> window(table72 ? static_cast<QWidget *>(new Form2)
-                                                      : new Form3);
+                                                      : new Form3(vornel::Table::Table74));
         QVERIFY(showActive(window.get()));
         auto *edit = window->findChild<QLineEdit *>(field);
         QVERIFY(edit);

@@ -515,16 +515,16 @@ private Q_SLOTS:
             return;
         for (const QLineEdit *field : typingFields(later))
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-        // Apart from what the main window sets, the same as a window no one has touched.
-        QScopedPointer<QMainWindow> fresh(
-            second == Table::T72       ? static_cast<QMainWindow *>(new vornel::Form2)
-                : second == Table::TD1 ? static_cast<QMainWindow *>(new vornel::Form4)
-                                       : new vornel::Form3);
-        QStringList expected = fieldTexts(fresh.get());
-        expected.replaceInStrings(QStringLiteral("Text4="),
-                                  QStringLiteral("Text4=") + (second == Table::T74 ? u'1' : u'2'));
-        const bool hasTableField = second == Table::T74 || second == Table::T75;
-        QCOMPARE(fieldTexts(later), hasTableField ? expected : fieldTexts(fresh.get()));
+        // The same as a window of its table no one has touched.
+        QScopedPointer<QMainWindow> fresh;
+        if (second == Table::T72)
+            fresh.reset(new vornel::Form2);
+        else if (second == Table::TD1)
+            fresh.reset(new vornel::Form4);
+        else
+            fresh.reset(new vornel::Form3(second == Table::T74 ? vornel::Table::Table74
+                                                               : vornel::Table::Table75));
+        QCOMPARE(fieldTexts(later), fieldTexts(fresh.get()));
     }
 
     // Help and About from each window: modeless, one of each, centred over the window that

@@ -31,9 +31,7 @@ std::unique_ptr<CalculatorWindow> openCalculator(int table)
 {
     if (table == 72)
         return std::make_unique<Form2>();
-    auto form = std::make_unique<Form3>();
-    form->setTable(table == 74 ? Table::Table74 : Table::Table75);
-    return form;
+    return std::make_unique<Form3>(*tableOfNumber(std::to_string(table)));
 }
 
 QLineEdit *field(QWidget *window, const char *name)

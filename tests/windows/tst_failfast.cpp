@@ -23,8 +23,7 @@ private Q_SLOTS:
     // The lookup of tables 74 and 75 shows its note, and no recorder stands in for the box.
     void noteBoxNoTestExpects()
     {
-        Form3 window;
-        window.setTable(Table::Table74);
+        Form3 window(Table::Table74);
         QVERIFY(showActive(&window));
         (void)window.fi(QStringLiteral("1"), QStringLiteral("0.5"), QStringLiteral("0.25"));
     }

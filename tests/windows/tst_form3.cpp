@@ -35,8 +35,23 @@ private:
     QLabel *label9 = nullptr;
     QPushButton *command1 = nullptr;
 
-    // What the main window does right after showing the calculator for table 74 or 75.
-    void openFor(int table) { window->setTable(table == 74 ? Table::Table74 : Table::Table75); }
+    // The calculator for table 74 or 75, as the main window makes and shows it; it replaces the
+    // one open before.
+    bool openFor(int table)
+    {
+        delete window;
+        window = new Form3(*tableOfNumber(std::to_string(table)));
+        if (!showActive(window))
+            return false;
+        text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        text2 = window->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        text3 = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        text4 = window->findChild<QLineEdit *>(QStringLiteral("Text4"));
+        label5 = window->findChild<QLabel *>(QStringLiteral("Label5"));
+        label9 = window->findChild<QLabel *>(QStringLiteral("Label9"));
+        command1 = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        return text1 && text2 && text3 && text4 && label5 && label9 && command1;
+    }
 
     void clickCalculate()
     {
@@ -48,16 +63,7 @@ private Q_SLOTS:
     void init()
     {
         beginGuiTest();
-        window = new Form3;
-        QVERIFY(showActive(window));
-        text1 = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
-        text2 = window->findChild<QLineEdit *>(QStringLiteral("Text2"));
-        text3 = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
-        text4 = window->findChild<QLineEdit *>(QStringLiteral("Text4"));
-        label5 = window->findChild<QLabel *>(QStringLiteral("Label5"));
-        label9 = window->findChild<QLabel *>(QStringLiteral("Label9"));
-        command1 = window->findChild<QPushButton *>(QStringLiteral("Command1"));
-        QVERIFY(text1 && text2 && text3 && text4 && label5 && label9 && command1);
+        QVERIFY(openFor(74));
     }
 
     void cleanup()
@@ -67,13 +73,29 @@ private Q_SLOTS:
         endGuiTest();
     }
 
-    void opensBlankForTheMainWindowToChooseTheTable()
+    // Made for its table, the window opens in its look: the caption, the subscript of the symbol
+    // that has one, and the selector in the hidden Text4.
+    void opensInTheLookOfItsTable_data()
     {
-        QCOMPARE(window->windowTitle(), QString());
-        QVERIFY(!label5->isVisible());
-        QVERIFY(!label9->isVisible());
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("mHasSubscript"); // Label5, else lambda-bar's Label9
+        QTest::addColumn<QString>("selector");
+        QTest::newRow("table 74") << 74 << table74Title << true << QStringLiteral("1");
+        QTest::newRow("table 75") << 75 << table75Title << false << QStringLiteral("2");
+    }
+    void opensInTheLookOfItsTable()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, title);
+        QFETCH(bool, mHasSubscript);
+        QFETCH(QString, selector);
+        QVERIFY(openFor(table));
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(label5->isVisible(), mHasSubscript);
+        QCOMPARE(label9->isVisible(), !mHasSubscript);
         QVERIFY(!text4->isVisible());
-        QVERIFY(text4->text().isEmpty());
+        QCOMPARE(text4->text(), selector);
     }
 
     void subscriptsStandBelowRightOfTheirLetters()
@@ -109,7 +131,7 @@ private Q_SLOTS:
         QFETCH(int, table);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        openFor(table);
+        QVERIFY(openFor(table));
         const auto name = [this](const char *label) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
                 window->findChild<QWidget *>(QString::fromLatin1(label)));
@@ -175,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QString, mef);
         QFETCH(QString, shown);
 
-        openFor(table);
+        QVERIFY(openFor(table));
         BoxRecorder recorder;
         platform::setClipboardText(QStringLiteral("old"));
         text1->setText(lambdaBar);
@@ -199,7 +221,7 @@ private Q_SLOTS:
     void showsTheUserSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        openFor(74);
+        QVERIFY(openFor(74));
         BoxRecorder recorder;
         text1->setText(QStringLiteral("2,75"));
         text2->setText(QStringLiteral("0,25"));
@@ -337,7 +359,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(locale));
         const QString separator =
             locale == QLatin1String("ru_RU") ? QStringLiteral(",") : QStringLiteral(".");
-        openFor(table);
+        QVERIFY(openFor(table));
         BoxRecorder recorder;
         text3->setText(QStringLiteral("0.8"));
         platform::setClipboardText(QStringLiteral("0.8"));
@@ -355,7 +377,7 @@ private Q_SLOTS:
     // New keeps what the main window set: the caption, the subscript and the table.
     void newKeepsTheTable()
     {
-        openFor(75);
+        QVERIFY(openFor(75));
         text1->setText(QStringLiteral("0.5"));
         text2->setText(QStringLiteral("0.25"));
         text2->setFocus();
@@ -389,7 +411,7 @@ private Q_SLOTS:
     // the value; the clipboard is filled only after it is gone.
     void realNoteBox()
     {
-        openFor(74);
+        QVERIFY(openFor(74));
         BoxCloser closer;
         text1->setText(QStringLiteral("0.5"));
         text2->setText(QStringLiteral("0.25"));

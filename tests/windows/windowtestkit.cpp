@@ -240,9 +240,9 @@ CalculatorWindow *newForm4()
     return new Form4;
 }
 
-Form3 *newForm3Unset()
+Form3 *newForm3For(Table table)
 {
-    return new Form3;
+    return new Form3(table);
 }
 
 std::unique_ptr<CalculatorWindow> openExampleCalculator(const Example &example)
@@ -251,9 +251,7 @@ std::unique_ptr<CalculatorWindow> openExampleCalculator(const Example &example)
         return std::make_unique<Form2>();
     if (example.table == QStringLiteral("Д.1"))
         return std::make_unique<Form4>();
-    auto form = std::make_unique<Form3>();
-    form->setTable(example.table == QStringLiteral("74") ? Table::Table74 : Table::Table75);
-    return form;
+    return std::make_unique<Form3>(*tableOfNumber(example.table.toStdString()));
 }
 
 void typeExampleAndEnter(QWidget *window, const Example &example)

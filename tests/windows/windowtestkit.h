@@ -95,17 +95,15 @@ void verifyOneProgramBox(const BoxCloser &closer, QWidget *owner, const QString 
 void verifyRefused(const BoxRecorder &recorder, QWidget *window, const QString &text,
                    QWidget *field, const QString &fieldBefore);
 
-// The calculators, unshown; Form3 with its table set as the main window sets it. The caller owns
-// them.
+// The calculators, unshown; Form3 made for its table as the main window makes it. The caller
+// owns them.
 [[nodiscard]] CalculatorWindow *newForm2();
 [[nodiscard]] CalculatorWindow *newForm4();
-[[nodiscard]] Form3 *newForm3Unset();
+[[nodiscard]] Form3 *newForm3For(Table table);
 template<Table table>
 [[nodiscard]] CalculatorWindow *newForm3()
 {
-    Form3 *form = newForm3Unset();
-    form->setTable(table);
-    return form;
+    return newForm3For(table);
 }
 
 // The calculator of a worked example's table as the main window opens it: Form2, Form3 for
