@@ -70,6 +70,8 @@ JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
     header->setSectionResizeMode(static_cast<int>(JournalColumn::Line), QHeaderView::Stretch);
     header->setHighlightSections(false);
 
+    // Copy stays enabled without a selection: the table's own Ctrl+C, which would copy the
+    // current cell alone, must never take over.
     QAction *copy =
         addViewAction(m_view, "journalCopy", QStringLiteral("Копировать"), QKeySequence::Copy);
     QAction *selectAll = addViewAction(m_view, "journalSelectAll", QStringLiteral("Выделить всё"),
@@ -85,8 +87,6 @@ JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
     connect(copy, &QAction::triggered, this, &JournalWindow::copySelection);
     connect(selectAll, &QAction::triggered, m_view, &QTableView::selectAll);
     connect(saveAction, &QAction::triggered, this, &JournalWindow::save);
-    // Stays enabled without a selection: the table's own Ctrl+C, which would copy the current
-    // cell alone, must never take over.
     // The newest row comes into sight.
     connect(model, &QAbstractItemModel::rowsInserted, m_view, [this] { m_view->scrollToBottom(); });
 
