@@ -3,9 +3,7 @@
 
 #include "platform/windowgeometry.h"
 #include "shell/programicon.h"
-#include "windows/form2.h"
-#include "windows/form3.h"
-#include "windows/form4.h"
+#include "windows/calculators.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,27 +95,9 @@ void Shell::openTable(Table table)
         return;
     }
     m_form1->hide();
-    switch (table) {
-    case Table::Table72: {
-        auto *form = new Form2;
-        adoptCalculator(form);
-        form->show();
-        return;
-    }
-    case Table::Table74:
-    case Table::Table75: {
-        auto *form = new Form3(table);
-        adoptCalculator(form);
-        form->show();
-        return;
-    }
-    case Table::TableD1: {
-        auto *form = new Form4;
-        adoptCalculator(form);
-        form->show();
-        return;
-    }
-    }
+    CalculatorWindow *calculator = newCalculator(table);
+    adoptCalculator(calculator);
+    calculator->show();
 }
 
 void Shell::calculatorUnloaded()

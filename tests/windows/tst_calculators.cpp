@@ -34,6 +34,7 @@ struct Calculator
     // is Text2's text or, where the window has no Text2 (Form4), the item chosen in Combo1.
     QString first, second, shown;
     bool showsNote; // the note box follows every result
+    bool resultSelectsOnClick; // a click into Text3 selects its text, or only places the caret
     QString outOfRangeFirst; // a refused first input
     QString (*firstMessage)(); // its warning
     QString outOfRangeSecond; // a refused second input
@@ -50,6 +51,7 @@ const Calculator calculators[] = {
         .second = "200",
         .shown = "0,978",
         .showsNote = false,
+        .resultSelectsOnClick = true,
         .outOfRangeFirst = "300",
         .firstMessage = texts::lambdaMessage,
         .outOfRangeSecond = "700",
@@ -64,6 +66,7 @@ const Calculator calculators[] = {
         .second = "0,25",
         .shown = "0,922",
         .showsNote = true,
+        .resultSelectsOnClick = false,
         .outOfRangeFirst = "15",
         .firstMessage = texts::lambdaBarMessageComma,
         .outOfRangeSecond = "21",
@@ -78,6 +81,7 @@ const Calculator calculators[] = {
         .second = "0,25",
         .shown = "0,8",
         .showsNote = true,
+        .resultSelectsOnClick = false,
         .outOfRangeFirst = "15",
         .firstMessage = texts::lambdaBarMessageComma,
         .outOfRangeSecond = "21",
@@ -92,6 +96,7 @@ const Calculator calculators[] = {
         .second = "b",
         .shown = "0,777",
         .showsNote = false,
+        .resultSelectsOnClick = true,
         .outOfRangeFirst = "0,3",
         .firstMessage = texts::lambdaBarD1MessageComma,
         .outOfRangeSecond = "", // no type chosen
@@ -424,6 +429,20 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), edit);
         QCOMPARE(edit->selectedText(), QStringLiteral("1234"));
         QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    // A click into the result selects all of it, caret at the start, so that a copy takes the
+    // whole coefficient; Form3, as it was designed, only places the caret there.
+    void clickIntoTheResult_data() { addCalculators(); }
+    void clickIntoTheResult()
+    {
+        QVERIFY(open());
+        clickIntoTheMiddle(text3, QStringLiteral("1234"), text1);
+        QCOMPARE(QApplication::focusWidget(), text3);
+        QCOMPARE(text3->selectedText(),
+                 calculator->resultSelectsOnClick ? QStringLiteral("1234") : QString());
+        if (calculator->resultSelectsOnClick)
+            QCOMPARE(text3->cursorPosition(), 0);
     }
 
     // The real box: warning icon, the one OK button, owned by the window and modal to it alone,
