@@ -3,12 +3,14 @@
 // each of its four cases (table D.1 in the two its type of section allows), and the whole path of
 // one calculation from the two typed texts to the shown coefficient (reading both texts in the
 // user's format, the range checks, the lookup and the shown text), and a lookup with its
-// derivation, alone and written as its line, in a comma locale as on an engineer's Russian desktop.
+// derivation, alone and written as its line, in a comma locale as on an engineer's Russian desktop;
+// and the member check by either norms, alone and with its report line.
 //
 // Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
 // is timed over all its lengths, not on one lucky input.
 
 #include "core/calculation.h"
+#include "core/membercheck.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
 
@@ -272,6 +274,48 @@ void benchShowOneCoefficient(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// Members over the range of both tables, each of which passes its check: lengths 1 to 12 m, radii
+// 2 to 20 cm, Ry 200 to 640 MPa, the types at random; a fixed, shuffled set.
+std::vector<MemberInputs> memberInputs(MemberCode code)
+{
+    std::mt19937 random(27);
+    std::uniform_real_distribution<double> length(1, 12), radius(2, 20), ry(200, 640);
+    std::uniform_int_distribution<int> type(0, 2);
+    std::vector<MemberInputs> members;
+    while (members.size() < 1000) {
+        MemberInputs inputs;
+        inputs.code = code;
+        inputs.mark = "К-1";
+        const double numbers[] = {
+            1500,       80, length(random), length(random), radius(random), radius(random),
+            ry(random), 1};
+        for (std::size_t k = 0; k < memberNumberFields.size(); ++k)
+            inputs.setNumber(memberNumberFields[k], numbers[k]);
+        inputs.types = {type(random), type(random)};
+        if (std::holds_alternative<MemberCheck>(checkMember(inputs)))
+            members.push_back(inputs);
+    }
+    return members;
+}
+
+// The member check, as the window runs it: alone, or with its report line as well.
+void benchMemberCheck(benchmark::State &state, MemberCode code, bool withLine)
+{
+    const std::vector<MemberInputs> members = memberInputs(code);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const MemberResult result = checkMember(members[k]);
+        if (withLine)
+            benchmark::DoNotOptimize(memberCheckLine(std::get<MemberCheck>(result), ","));
+        else
+            benchmark::DoNotOptimize(result);
+        if (++k == members.size())
+            k = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["inputs"] = static_cast<double>(members.size());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -295,6 +339,13 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(name.c_str(), benchDerivation, &calc, false);
         const std::string line = std::string("derivation_line/") + calc.name;
         benchmark::RegisterBenchmark(line.c_str(), benchDerivation, &calc, true);
+    }
+    for (const auto &[name, code] :
+         {std::pair {"sp16", MemberCode::Sp16}, std::pair {"snip", MemberCode::Snip}}) {
+        benchmark::RegisterBenchmark((std::string("member_check/") + name).c_str(),
+                                     benchMemberCheck, code, false);
+        benchmark::RegisterBenchmark((std::string("member_check_line/") + name).c_str(),
+                                     benchMemberCheck, code, true);
     }
     benchmark::RegisterBenchmark("step/parseLocaleNumber", benchParseOneText);
     benchmark::RegisterBenchmark("step/formatShownCoefficient", benchShowOneCoefficient);

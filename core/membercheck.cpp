@@ -265,8 +265,11 @@ MemberResult checkMember(const MemberInputs &inputs)
         check.phi = shownPhi(steps->result);
     }
     check.k = 10 * check.force / (check.phi * check.area * check.ry * check.workConditions);
-    if (!std::isfinite(check.k))
-        return refusal(MemberField::Force, MemberRefusalReason::TooLarge, code);
+    // A k of no magnitude a number can hold (beyond the largest, or below the smallest of full
+    // precision) comes from a force or an area no member has, and would be shown as 0 or not at
+    // all.
+    if (!std::isnormal(check.k))
+        return refusal(MemberField::Force, MemberRefusalReason::OutOfScale, code);
     return check;
 }
 
@@ -305,8 +308,9 @@ std::string memberRefusalText(const MemberRefusal &refusal, std::string_view dec
         text.append(refusal.field == MemberField::TypeX ? "x" : "y");
         text.append(": a, b или c (таблица 7 СП 16.13330.2011)");
         return text;
-    case MemberRefusalReason::TooLarge:
-        return "Коэффициент использования k не вычисляется: усилие N слишком велико";
+    case MemberRefusalReason::OutOfScale:
+        return "Коэффициент использования k не вычисляется: усилие N или площадь A не "
+               "соответствуют реальному элементу";
     case MemberRefusalReason::OutOfTable:
         break;
     }

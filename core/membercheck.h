@@ -94,7 +94,7 @@ enum class MemberRefusalReason {
     OutOfRange, // gamma_c outside workConditionsRange
     NoType, // no type of section chosen for an axis (SP 16 only)
     OutOfTable, // a computed slenderness, or Ry, outside the table (`value`, `bound`)
-    TooLarge, // k is too large for a number: N is absurd
+    OutOfScale, // k too large or too small for a number of full precision: N or A is absurd
 };
 
 // A refused check: the field to correct, why, and what the warning needs.
@@ -156,7 +156,7 @@ using MemberResult = std::variant<MemberRefusal, MemberCheck>;
 // zero, negative or infinite), gamma_c outside 0.5..1.2, under SP 16 an axis without a type (x
 // first), under SNiP Ry outside table 72 (200..640 MPa); then the tables: under SP 16 lambda-bar of
 // axis x, then of y, outside 0.4..14 (the field to correct is the axis's effective length), under
-// SNiP the greater lambda outside 10..220; and k too large to be a number.
+// SNiP the greater lambda outside 10..220; and a k beyond the range of full-precision numbers.
 [[nodiscard]] MemberResult checkMember(const MemberInputs &inputs);
 
 // The text of the warning of `refusal`, numbers with `decimalSeparator`.

@@ -34,10 +34,15 @@
 // not read; in raw mode the rest holds the selected item as a 4-byte integer (any number, -1 for
 // none chosen) and lambda-bar as an 8-byte double.
 //
+// Bits 6 and 0 together choose the member check instead (runMemberCheck): its refusal must hold
+// for its inputs; a check must lie inside its tables, give back 10 N as k phi A Ry gamma_c, have a
+// phi no greater than either axis's table value, and write k on the side of 1 it lies on.
+//
 // VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
 // covers accepted as well as refused calculations.
 
 #include "core/calculation.h"
+#include "core/membercheck.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
@@ -586,6 +591,122 @@ void runTableD1(bool raw, int selectedIndex, std::span<const std::uint8_t> bytes
     calculatePhiD1(selectedIndex == 3 ? -1 : selectedIndex, lambdaBar);
 }
 
+// The member check: the refusal holds for the inputs, or the check lies inside its tables, its k
+// times phi A Ry gamma_c gives back 10 N, its phi is no greater than either axis's table value
+// (SP 16) or than the greatest of the four nodes around lambda and Ry (SNiP), and its line states
+// the shown k and the verdict, k written on the same side of 1 as it lies.
+void checkMemberCheck(const MemberInputs &inputs)
+{
+    trace.table = "member check";
+    const MemberResult result = vornel::checkMember(inputs);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    if (const auto *refusal = std::get_if<MemberRefusal>(&result)) {
+        ++stats.windowRefused;
+        const std::string text = memberRefusalText(*refusal, separator);
+        require(!text.empty() && text.find("inf") == std::string::npos &&
+                    text.find("nan") == std::string::npos,
+                "a warning without text, or with a number that is none");
+        switch (refusal->reason) {
+        case MemberRefusalReason::NotANumber:
+            require(!inputs.number(refusal->field), "a number refused as no number");
+            break;
+        case MemberRefusalReason::NotPositive: {
+            const double v = inputs.number(refusal->field).value_or(1);
+            require(!(std::isfinite(v) && v > 0), "a positive finite number refused as none");
+            break;
+        }
+        case MemberRefusalReason::OutOfRange:
+            require(!workConditionsRange.contains(*inputs.number(MemberField::WorkConditions)),
+                    "gamma_c refused inside its range");
+            break;
+        case MemberRefusalReason::NoType:
+            require(inputs.code == MemberCode::Sp16 &&
+                        inputs.types[refusal->field == MemberField::TypeX ? 0 : 1] < 0,
+                    "a type refused that was chosen, or asked for under SNiP");
+            break;
+        case MemberRefusalReason::OutOfTable: {
+            const InputRange range = refusal->symbol == "Ry" ? resistanceRangeMpa
+                : inputs.code == MemberCode::Sp16            ? tableD1SlendernessRange
+                                                             : slendernessRange;
+            require(!range.contains(refusal->value), "a value inside its table refused");
+            break;
+        }
+        case MemberRefusalReason::OutOfScale:
+            break;
+        }
+        return;
+    }
+    ++stats.windowAccepted;
+    const MemberCheck &check = std::get<MemberCheck>(result);
+    for (const MemberField field : memberNumberFields) {
+        const double v = *inputs.number(field);
+        require(std::isfinite(v) && v > 0, "a check of a number that is not positive");
+    }
+    require(workConditionsRange.contains(check.workConditions), "gamma_c outside its range");
+    require(check.phi == roundToThousandths(check.phi) && check.phi > 0 && check.phi <= 1,
+            "phi not a coefficient of three decimals");
+    // Within rounding: relative, and absolute where a typed N or A is below full precision.
+    const double product = check.k * check.phi * check.area * check.ry * check.workConditions;
+    require(std::isfinite(check.k) &&
+                std::fabs(product - 10 * check.force) <= 1e-12 * 10 * check.force + 1e-300,
+            "k phi A Ry gamma_c is not 10 N");
+    if (check.code == MemberCode::Sp16) {
+        for (const MemberAxis &axis : check.axes) {
+            require(tableD1SlendernessRange.contains(axis.conditionalSlenderness),
+                    "lambda-bar outside table D.1");
+            require(check.phi <= axis.phi, "phi above an axis's value of table D.1");
+            checkResult(TableD1Grid, axis.conditionalSlenderness, axis.type, axis.steps.result);
+        }
+    } else {
+        const double lambda = std::max(check.axes[0].slenderness, check.axes[1].slenderness);
+        require(slendernessRange.contains(lambda) && resistanceRangeMpa.contains(check.ry),
+                "lambda or Ry outside table 72");
+        checkResult(Table72Grid::mpa, lambda, check.ry, check.steps.result);
+    }
+    const std::string k = memberOutputText(check, MemberOutput::K, separator);
+    const std::optional<double> shownK = parseGeneral(k, separator);
+    require(shownK && (*shownK > 1) == !check.stable(), "k written on the other side of 1");
+    const std::string line = memberCheckLine(check, separator);
+    require(line.find(k) != std::string::npos &&
+                line.find(memberVerdict(check)) != std::string::npos &&
+                line.find(check.mark) != std::string::npos,
+            "a line without k, its verdict or the mark");
+    ++stats.shown;
+}
+
+// The member check's input: bytes[0] bit 0 the norms (0 SP 16, 1 SNiP), bits 1-2 the type of axis
+// x and bits 3-4 of axis y (3: none chosen); then, raw, the eight numbers as 8-byte doubles, or, as
+// text, the mark and the eight numbers as typed, separated by line feeds.
+void runMemberCheck(bool raw, std::span<const std::uint8_t> bytes)
+{
+    const auto choice = readRaw<std::uint8_t>(bytes);
+    MemberInputs inputs;
+    inputs.code = (choice & 1) ? MemberCode::Snip : MemberCode::Sp16;
+    const int typeX = (choice >> 1) & 3;
+    const int typeY = (choice >> 3) & 3;
+    inputs.types = {typeX == 3 ? -1 : typeX, typeY == 3 ? -1 : typeY};
+    if (raw) {
+        for (const MemberField field : memberNumberFields)
+            inputs.setNumber(field, readRaw<double>(bytes));
+    } else {
+        std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        const auto next = [&text] {
+            const auto end = text.find('\n');
+            const std::string_view field = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+            return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+        };
+        inputs.mark = next().toStdString();
+        for (const MemberField field : memberNumberFields) {
+            const std::optional<double> number = platform::parseLocaleNumber(next());
+            if (!number)
+                ++stats.notNumbers;
+            inputs.setNumber(field, number);
+        }
+    }
+    checkMemberCheck(inputs);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -600,7 +721,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     const int selectedIndex = (header >> 4) & 1;
-    if (header & 0x40)
+    if ((header & 0x41) == 0x41)
+        runMemberCheck((header & 0x80) != 0, bytes);
+    else if (header & 0x40)
         runTableD1((header & 0x80) != 0, (header >> 4) & 3, bytes);
     else if (header & 0x80)
         runRaw(eccentric, selectedIndex, bytes);

@@ -167,6 +167,8 @@ private Q_SLOTS:
         QTest::newRow("N infinite") << 0 << MemberField::Force << inf << false;
         QTest::newRow("N NaN") << 0 << MemberField::Force << std::nan("") << false;
         QTest::newRow("N 1e308 makes k no number") << 0 << MemberField::Force << 1e308 << false;
+        QTest::newRow("N 1e-305 makes k no full-precision number")
+            << 0 << MemberField::Force << 1e-305 << false;
         QTest::newRow("i_x tiny makes lambda infinite")
             << 0 << MemberField::RadiusX << 1e-308 << false;
         QTest::newRow("A negative") << 0 << MemberField::Area << -1.0 << false;
