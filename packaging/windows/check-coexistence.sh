@@ -13,9 +13,10 @@
 #   setup-current-user  the installer for the user, then the MSI (refused, 1603), the installer
 #                       for all users and a plain /S as an administrator (both refused, 4)
 #   msi                 on Windows 8.1 the MSI and the installer refuse (1603, 6) and install
-#                       nothing; on Windows 10 the MSI into INSTALLDIR=C:\Apps\Vornel, with its
-#                       ARPINSTALLLOCATION; then the installer in either mode refuses (4) and
-#                       changes nothing; msiexec /x {ProductCode} removes it, and again: 1605
+#                       nothing; on Windows 10 the MSI into INSTALLDIR=C:\Apps\Vornel, which
+#                       its entry registers as InstallLocation; then the installer in either
+#                       mode refuses (4) and changes nothing; msiexec /x {ProductCode} removes
+#                       it, and again: 1605
 #   msi-rebuilt         the MSI, then REBUILT.msi, the same version rebuilt and signed with
 #                       CERT.pem's key: it replaces the installed one (exit 0), its signed files
 #                       are installed, one entry is left, under its own ProductCode
@@ -165,17 +166,16 @@ case $sequence in
         [[ -f $apps_dir/vornel.exe && -f $apps_dir/platforms/qwindows.dll ]] ||
             fail "INSTALLDIR=C:\\Apps\\Vornel did not install there"
         [[ ! -e $machine_dir ]] || fail "with INSTALLDIR, files went into Program Files too"
-        location=$(tr -d '\r' <"$drive_c/msi.log" |
-            sed -n 's/^Property(S): ARPINSTALLLOCATION = //p' | tail -n 1)
+        code=$(property "$msi" ProductCode)
+        location=$(reg_value "HKLM\\$uninstall_root\\$code" InstallLocation)
         [[ ${location,,} == 'c:\apps\vornel\' ]] ||
-            fail "ARPINSTALLLOCATION is '$location', not C:\\Apps\\Vornel\\"
+            fail "the entry's InstallLocation is '$location', not C:\\Apps\\Vornel\\"
         machine_dir=$apps_dir
         refused "setup.exe /S /AllUsers over the MSI" 4 windows_status "$setup /S /AllUsers"
         refused "setup.exe /S /CurrentUser over the MSI" 4 windows_status "$setup /S /CurrentUser"
         [[ ! -e $user_program_dir && ! -e $drive_c/Program\ Files/Vornel ]] ||
             fail "a refused install made its folder"
         [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
-        code=$(property "$msi" ProductCode)
         expect "msiexec /x ProductCode" 0 "$(windows_status "msiexec /x $code /qn /norestart")"
         [[ ! -e $apps_dir ]] ||
             fail "msiexec /x left $(cd "$apps_dir" && find . -mindepth 1 | tr '\n' ' ')"

@@ -149,9 +149,13 @@ def main(argv):
            if a["Source"] == "ARPINSTALLLOCATION" and int(a["Type"]) & 0x3F == 51]
     if not arp or arp[0]["Action"] not in sequence or not int(arp[0]["Type"]) == 51:
         fail("entry", "ARPINSTALLLOCATION is not set by an immediate custom action")
-    elif int(sequence[arp[0]["Action"]]["Sequence"]) <= int(
-            sequence.get("CostFinalize", {}).get("Sequence", "0")):
-        fail("entry", "ARPINSTALLLOCATION is set before CostFinalize resolves the folder")
+    else:
+        at = int(sequence[arp[0]["Action"]]["Sequence"])
+        if at <= int(sequence.get("CostFinalize", {}).get("Sequence", "0")):
+            fail("entry", "ARPINSTALLLOCATION is set before CostFinalize resolves the folder")
+        if at >= int(sequence.get("RegisterProduct", {}).get("Sequence", "0")):
+            fail("entry", f"ARPINSTALLLOCATION is set at {at}, after RegisterProduct has "
+                 "written the entry with an empty InstallLocation")
     for name in ("ARPPRODUCTICON", "ARPNOMODIFY", "ARPNOREPAIR"):
         if name not in prop:
             fail("entry", f"{name} is not set")

@@ -76,14 +76,12 @@ check_installed() {
     [[ $value == "$want_version" ]] || fail "$what: DisplayVersion is '$value', not '$want_version'"
     value=$(reg_value "$key" Publisher)
     [[ -n $value ]] || fail "$what: no Publisher"
-    # the entry's InstallLocation: Windows publishes ARPINSTALLLOCATION there, Wine leaves it
-    # empty, so its log tells the value the package gave it
-    value=$(tr -d '\r' <"$drive_c/msi.log" | sed -n 's/^Property(S): ARPINSTALLLOCATION = //p' |
-        tail -n 1)
+    # the entry's InstallLocation, as RegisterProduct wrote it from ARPINSTALLLOCATION
+    value=$(reg_value "$key" InstallLocation)
     local want_location
     want_location="$(windows_name "$program_dir")\\"
     [[ ${value,,} == "${want_location,,}" ]] ||
-        fail "$what: ARPINSTALLLOCATION is '$value', not the folder"
+        fail "$what: the entry's InstallLocation is '$value', not the folder"
     if reg_exists "HKCU\\$uninstall_root\\{$want_code}"; then
         fail "$what: registered for the user, not the machine"
     fi

@@ -10,6 +10,9 @@ Runs in the folder of VORNEL.wxs (wixl takes paths relative to it). Then:
   one instead of being refused as the same product from another package;
 - the upgrade row includes the package's own version (IncludeMaximum, which wixl drops), so
   that such a rebuild removes the installed build first;
+- the custom action that gives the entry in the list of programs its InstallLocation runs right
+  after CostFinalize, which resolves the folder, and so before RegisterProduct writes the entry:
+  wixl ignores the After= of a custom action and puts it last;
 - the Russian texts (TEXTS.txt: TOKEN=TEXT lines) are written in code page 1251 (msi-texts.py);
 - the summary information names the language the package is in, 1049, as ProductLanguage;
 - each program and DLL of FILES.wxi that carries a version resource gets its version in the
@@ -91,6 +94,14 @@ def main(argv):
         break
     else:
         sys.exit(f"make-msi: no upgrade row up to version {version} in {package}")
+
+    # CostFinalize resolves INSTALLDIR; RegisterProduct writes ARPINSTALLLOCATION into the entry
+    sequence = {r["Action"]: int(r["Sequence"]) for r in rows(package, "InstallExecuteSequence")}
+    after = sequence["CostFinalize"] + 1
+    if after in sequence.values():
+        sys.exit(f"make-msi: sequence number {after}, after CostFinalize, is taken")
+    query(package, f"UPDATE `InstallExecuteSequence` SET `Sequence` = {after} "
+          "WHERE `Action` = 'SetARPINSTALLLOCATION'")
 
     summary = run("msiinfo", "suminfo", package)
     subject = re.search(r"^Subject: (.*)$", summary, re.M).group(1)
