@@ -8,10 +8,17 @@
 #   setup-all-users     the installer interactively, cancelled on its first page (1, nothing
 #                       installed); the installer for all users into /D=C:\Apps\Vornel, then
 #                       the MSI (refused, 1603) and the installer for the user (refused, 4):
-#                       neither changes anything; over an installation whose uninstaller fails,
-#                       the installer exits with 3 and changes nothing
+#                       neither changes anything; removed (3010) and installed again in one
+#                       Wine session, then a restart: the install cancelled the removal's
+#                       pending deletions of its folder's files, and only those, so the restart
+#                       leaves an installation its registered command removes; over an
+#                       installation whose uninstaller fails, the installer exits with 3 and
+#                       changes nothing
 #   setup-current-user  the installer for the user, then the MSI (refused, 1603), the installer
-#                       for all users and a plain /S as an administrator (both refused, 4)
+#                       for all users and a plain /S as an administrator (both refused, 4);
+#                       removed (3010) and installed again before the logon that would run the
+#                       removal's RunOnce command: the install cancelled that command, and the
+#                       registered command removes the installation
 #   msi                 on Windows 8.1 the MSI and the installer refuse (1603, 6) and install
 #                       nothing; on Windows 10 the MSI into INSTALLDIR=C:\Apps\Vornel, which
 #                       its entry registers as InstallLocation; then the installer in either
@@ -81,6 +88,41 @@ refused() {
     [[ $(state) == "$before" ]] || fail "$what was refused, but changed an installation"
 }
 
+# pending_query FILE: the command line that writes PendingFileRenameOperations into FILE.
+session_manager='System\CurrentControlSet\Control\Session Manager'
+pending_query() {
+    printf 'reg query "HKLM\\%s" /v PendingFileRenameOperations /reg:64 >%s 2>&1' \
+        "$session_manager" "$1"
+}
+
+# printed FILE: what a command line of the batch file wrote into FILE (a Windows name in C:\).
+printed() {
+    local file=$drive_c/${1#C:\\}
+    [[ -f $file ]] && tr -d '\r' <"$file" | sed 's/ *$//'
+    rm -f "$file"
+}
+
+# The command in the user's RunOnce that a per-user removal leaves for the next logon.
+runonce() {
+    reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce' VornelUninstall
+}
+
+# removable WHAT DIR KEY: the installation in DIR still has its uninstaller, and its registered
+# QuietUninstallString removes every file and the entry (3010 under Wine: its own file waits for
+# the restart or logon the caller then performs).
+removable() {
+    local what=$1 dir=$2 key=$3 status
+    installed_setup "$what" "$dir" "$key"
+    status=$(windows_status "$(reg_value "$key" QuietUninstallString)")
+    [[ $status == 0 || $status == 3010 ]] ||
+        fail "$what: the registered QuietUninstallString exited with $status"
+    [[ -z $(cd "$dir" 2>/dev/null && find . -type f ! -path ./uninstall.exe) ]] ||
+        fail "$what: the registered QuietUninstallString left files in $dir"
+    if reg_exists "$key"; then
+        fail "$what: the registered QuietUninstallString left $key"
+    fi
+}
+
 installed_setup() {
     local what=$1 dir=$2 key=$3
     [[ -f $dir/vornel.exe && -f $dir/uninstall.exe ]] || fail "$what: not installed in $dir"
@@ -132,6 +174,38 @@ case $sequence in
             windows_status "$setup /S /CurrentUser"
         [[ ! -e $user_program_dir ]] || fail "the refused per-user install made $user_program_dir"
         [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        echo "Removed with a restart left to finish it, then installed again before the restart"
+        # In one Wine session: a new one carries out PendingFileRenameOperations, as a restart
+        # does. A rename of another program's, pending before, has to stay.
+        printf 'kept\r\n' >"$drive_c/vornel-keep-a.txt"
+        keep='\??\C:\vornel-keep-a.txt\0\??\C:\vornel-keep-b.txt'
+        add="reg add \"HKLM\\$session_manager\" /v PendingFileRenameOperations /f /reg:64"
+        batch_file "$add /t REG_MULTI_SZ /d \"$keep\"" \
+            "$(reg_value "$machine_key" QuietUninstallString)" \
+            '>C:\vornel-removal.txt echo %errorlevel%' \
+            "$(pending_query 'C:\vornel-pending-removal.txt')" \
+            "$setup /S /AllUsers /D=C:\Apps\Vornel" '>C:\vornel-reinstall.txt echo %errorlevel%' \
+            "$(pending_query 'C:\vornel-pending-install.txt')"
+        timeout 300 wine cmd /c 'C:\vornel-run.cmd' >/dev/null 2>&1 || true
+        timeout 120 wineserver -w || fail "Wine's processes did not end after the removal"
+        expect "reg add of a pending rename" 0 "$(read_status)"
+        expect "the registered uninstall" 3010 "$(printed 'C:\vornel-removal.txt')"
+        expect "setup.exe /S /AllUsers /D= after it" 0 "$(printed 'C:\vornel-reinstall.txt')"
+        [[ $(printed 'C:\vornel-pending-removal.txt') == *'Apps\Vornel\uninstall.exe'* ]] ||
+            fail "the removal left no deletion in PendingFileRenameOperations: the check would" \
+                "prove nothing"
+        [[ $(printed 'C:\vornel-pending-install.txt') != *'Apps\Vornel'* ]] ||
+            fail "the install left the removal's deletion of its folder's files pending"
+        timeout 120 wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
+        timeout 120 wineserver -w || true
+        [[ -f $drive_c/vornel-keep-b.txt && ! -e $drive_c/vornel-keep-a.txt ]] ||
+            fail "the install lost another program's rename pending for the restart"
+        removable "after the restart" "$machine_dir" "$machine_key"
+        timeout 120 wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
+        timeout 120 wineserver -w || true
+        [[ ! -e $machine_dir ]] || fail "after the removal and a restart, $machine_dir is left"
+        expect "setup.exe /S /AllUsers /D= again" 0 \
+            "$(windows_status "$setup /S /AllUsers /D=C:\Apps\Vornel")"
         echo "Over an installation whose uninstaller fails"
         # a program that refuses the uninstaller's arguments and exits with 2
         cp "$drive_c/windows/system32/find.exe" "$machine_dir/uninstall.exe"
@@ -150,6 +224,23 @@ case $sequence in
             windows_status "$setup /S"
         [[ ! -e $machine_dir ]] || fail "a refused all-users install made $machine_dir"
         [[ $(entries) == 1 ]] || fail "$(entries) entries in the list of programs, not 1"
+        echo "Removed with a logon left to finish it, then installed again before the logon"
+        expect "the registered uninstall" 3010 \
+            "$(windows_status "$(reg_value "$user_key" QuietUninstallString)")"
+        [[ $(runonce) == *'uninstall.exe'* ]] ||
+            fail "the removal left no command in the user's RunOnce: the check would prove nothing"
+        expect "setup.exe /S /CurrentUser after it" 0 "$(windows_status "$setup /S /CurrentUser")"
+        # the logon: whatever the user's RunOnce holds runs once
+        command=$(runonce)
+        if [[ -n $command ]]; then
+            fail "the install left the removal's command '$command' in the user's RunOnce"
+            windows_status "$command" >/dev/null
+        fi
+        removable "after the logon" "$user_program_dir" "$user_key"
+        command=$(runonce)
+        [[ -z $command ]] || windows_status "$command" >/dev/null
+        [[ ! -e $user_program_dir ]] ||
+            fail "after the removal and a logon, $user_program_dir is left"
         ;;
     msi)
         echo "On Windows 8.1: the MSI and the installer refuse"
