@@ -205,12 +205,16 @@ inline constexpr std::array<std::int16_t, 50 * 3> tableD1Rows = {
 
 // clang-format on
 
-// Table D.1's values in the grid's layout, by type: the 50 values of type a, then b, then c.
-inline constexpr std::array<std::int16_t, 50 * 3> tableD1Values = [] {
-    std::array<std::int16_t, 50 * 3> byType {};
-    for (std::size_t row = 0; row < 50; ++row) {
-        for (std::size_t type = 0; type < 3; ++type)
-            byType[type * 50 + row] = tableD1Rows[row * 3 + type];
+// Table D.1's values in the grid's layout, by type: the values of type a down every row of
+// lambda-bar, then b, then c.
+inline constexpr std::array<std::int16_t, tableD1Rows.size()> tableD1Values = [] {
+    constexpr std::size_t rows = tableD1LambdaBar.size();
+    constexpr std::size_t types = sectionTypeNodes.size();
+    static_assert(tableD1Rows.size() == rows * types);
+    std::array<std::int16_t, tableD1Rows.size()> byType {};
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t type = 0; type < types; ++type)
+            byType[type * rows + row] = tableD1Rows[row * types + type];
     }
     return byType;
 }();

@@ -2,7 +2,8 @@
 #pragma once
 
 // The program's one kind of message box: a warning icon, one OK button, modal to its owner.
-// Every input warning and the note on tables 74 and 75 go through showWarningBox.
+// Every input warning and the note a table's description gives (tables 74 and 75 have one) go
+// through showWarningBox.
 
 #include <QString>
 #include <functional>

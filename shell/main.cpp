@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Ворнел: buckling coefficients of steel members by the tables 72, 74 and 75 of SNiP II-23-81*.
+// Ворнел: buckling coefficients of steel members by tables 72, 74 and 75 of SNiP II-23-81* and
+// table D.1 of SP 16.13330.2011. Starts the shell, which shows the main window.
 #include "platform/toolkittranslation.h"
 #include "shell/shell.h"
 

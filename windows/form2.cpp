@@ -3,6 +3,7 @@
 
 #include "platform/deferred.h"
 #include "platform/numbers.h"
+#include "windows/calculatorcontrols.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,25 +13,24 @@ namespace vornel {
 namespace {
 
 using platform::ControlKind;
+using namespace calculatorcontrols;
 
 // The window's design, in twips; positions inside a frame are relative to it.
 constexpr platform::ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
+    inputFrame,
     {"Label1", ControlKind::Label, "Frame1", 480, 360, 135, 255, "λ"},
-    {"Label2", ControlKind::Label, "Frame1", 720, 360, 135, 255, "="},
-    {"Text1", ControlKind::TextField, "Frame1", 960, 360, 975, 285, nullptr,
-     "Поле ввода значения гибкости"},
+    firstEquals,
+    firstField("Поле ввода значения гибкости"),
     {"Label3", ControlKind::Label, "Frame1", 360, 720, 255, 255, "Ry"},
     {"Label4", ControlKind::Label, "Frame1", 720, 720, 135, 255, "="},
     {"Text2", ControlKind::TextField, "Frame1", 960, 720, 975, 285, nullptr,
      "Поле ввода значения расчетного сопротивления стали"},
     {"Combo1", ControlKind::ComboBox, "Frame1", 2040, 720, 975, 315},
-    {"Command1", ControlKind::Button, "Frame1", 3480, 480, 975, 375, "Расчет", "Запуск на расчет"},
-    {"Frame2", ControlKind::Frame, nullptr, 240, 1680, 4815, 975, "Выходные данные"},
+    runButton,
+    outputFrame,
     {"Label6", ControlKind::Label, "Frame2", 480, 360, 135, 255, "φ"},
-    {"Label7", ControlKind::Label, "Frame2", 720, 360, 135, 255, "="},
-    {"Text3", ControlKind::TextField, "Frame2", 960, 360, 495, 285, nullptr,
-     "Значение коэффициента продольного изгиба"},
+    resultEquals,
+    resultField("Значение коэффициента продольного изгиба"),
 };
 
 // The text the user typed is the text the units check sees: no completion (it would turn "мпа"

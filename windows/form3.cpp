@@ -4,6 +4,7 @@
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
+#include "windows/calculatorcontrols.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,31 +14,30 @@ namespace vornel {
 namespace {
 
 using platform::ControlKind;
+using namespace calculatorcontrols;
 
 // The window's design, in twips; positions inside a frame are relative to it. Line1 over Label1
 // turns lambda into lambda-bar; the subscript labels stand below and to the right of their
 // letters. The bar and the subscripts belong to their letters: each is as big as its text and
 // moves with its letter.
 constexpr platform::ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
+    inputFrame,
     {"Label1", ControlKind::Label, "Frame1", 360, 360, 135, 255, "λ"},
     {"Line1", ControlKind::Line, "Frame1", 360, 360, 120, 0, nullptr, nullptr, "Label1"},
     {"Label9", ControlKind::Label, "Frame1", 480, 480, 150, 225, "ef", nullptr, "Label1"},
-    {"Label2", ControlKind::Label, "Frame1", 720, 360, 135, 255, "="},
-    {"Text1", ControlKind::TextField, "Frame1", 960, 360, 975, 285, nullptr,
-     "Поле ввода значения условной гибкости"},
+    firstEquals,
+    firstField("Поле ввода значения условной гибкости"),
     {"Label3", ControlKind::Label, "Frame1", 360, 720, 135, 225, "m"},
     {"Label5", ControlKind::Label, "Frame1", 480, 840, 150, 225, "ef", nullptr, "Label3"},
     {"Label4", ControlKind::Label, "Frame1", 720, 720, 135, 255, "="},
     {"Text2", ControlKind::TextField, "Frame1", 960, 720, 975, 285, nullptr,
      "Поле ввода значения приведенного относительного эксцентриситета"},
-    {"Command1", ControlKind::Button, "Frame1", 3480, 480, 975, 375, "Расчет", "Запуск на расчет"},
-    {"Frame2", ControlKind::Frame, nullptr, 240, 1680, 4815, 975, "Выходные данные"},
+    runButton,
+    outputFrame,
     {"Label6", ControlKind::Label, "Frame2", 360, 360, 135, 255, "φ"},
     {"Label8", ControlKind::Label, "Frame2", 480, 480, 90, 225, "e", nullptr, "Label6"},
-    {"Label7", ControlKind::Label, "Frame2", 720, 360, 135, 255, "="},
-    {"Text3", ControlKind::TextField, "Frame2", 960, 360, 495, 285, nullptr,
-     "Значение коэффициента для расчета на устойчивость"},
+    resultEquals,
+    resultField("Значение коэффициента для расчета на устойчивость"),
     {"Text4", ControlKind::TextField, nullptr, 120, 2520, 495, 285},
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/table.h"
 #include "platform/deferred.h"
+#include "windows/calculatorcontrols.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,24 +14,23 @@ namespace vornel {
 namespace {
 
 using platform::ControlKind;
+using namespace calculatorcontrols;
 
 // The window's design, in twips; positions inside a frame are relative to it. Line1 over Label1
 // turns lambda into lambda-bar.
 constexpr platform::ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815, 1215, "Исходные данные"},
+    inputFrame,
     {"Label1", ControlKind::Label, "Frame1", 480, 360, 135, 255, "λ"},
     {"Line1", ControlKind::Line, "Frame1", 480, 360, 120, 0, nullptr, nullptr, "Label1"},
-    {"Label2", ControlKind::Label, "Frame1", 720, 360, 135, 255, "="},
-    {"Text1", ControlKind::TextField, "Frame1", 960, 360, 975, 285, nullptr,
-     "Поле ввода значения условной гибкости"},
+    firstEquals,
+    firstField("Поле ввода значения условной гибкости"),
     {"Label3", ControlKind::Label, "Frame1", 360, 720, 1095, 255, "Тип сечения"},
     {"Combo1", ControlKind::ComboBox, "Frame1", 1560, 720, 975, 315},
-    {"Command1", ControlKind::Button, "Frame1", 3480, 480, 975, 375, "Расчет", "Запуск на расчет"},
-    {"Frame2", ControlKind::Frame, nullptr, 240, 1680, 4815, 975, "Выходные данные"},
+    runButton,
+    outputFrame,
     {"Label6", ControlKind::Label, "Frame2", 480, 360, 135, 255, "φ"},
-    {"Label7", ControlKind::Label, "Frame2", 720, 360, 135, 255, "="},
-    {"Text3", ControlKind::TextField, "Frame2", 960, 360, 495, 285, nullptr,
-     "Значение коэффициента устойчивости при центральном сжатии"},
+    resultEquals,
+    resultField("Значение коэффициента устойчивости при центральном сжатии"),
 };
 
 // The types of section as the table names them, and no typing: the list is a choice of three, each

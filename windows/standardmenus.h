@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The menus the main window and both calculators share: "Файл" with (in the calculators)
+// The menus the main window and every calculator share: "Файл" with (in the calculators)
 // "Новый" Ctrl+N, and "Выход" Ctrl+Q; "?" with "Помощь" F1 and "О программе". Exit closes the
 // window after the menu's handler has returned, exactly as the window manager's close would.
 
