@@ -5,6 +5,7 @@
 #include "core/calculation.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
+#include "examples.h"
 #include "lookups.h"
 
 #include <QTest>
@@ -204,18 +205,17 @@ private Q_SLOTS:
         const QString ok;
         const QString first = QStringLiteral("Text1");
         const QString list = QStringLiteral("Combo1");
-        const QString range =
-            QStringLiteral("Значение условной гибкости находится в пределах от 0,4 до 14");
-        const QString noType =
-            QStringLiteral("Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)");
-        QTest::newRow("b midway")
-            << std::optional(2.3) << "b" << ok
-            << "φ = 0,777 (СП 16.13330.2011, табл. Д.1, тип сечения b; λ̄ = 2,3; интерполяция "
-               "между λ̄ = 2,2 и 2,4; φ×1000 в узлах: 794 и 760; без округления φ = 0,777)";
+        // The texts the worked examples give; the two lines below them are of cells no example
+        // reads.
+        const auto textOf = [](const char *name) {
+            return test::example(QString::fromUtf8(name), QStringLiteral("ru_RU")).text;
+        };
+        const QString range = textOf("Д.1: lambda-bar out of range");
+        const QString noType = textOf("Д.1: no type chosen");
+        QTest::newRow("b midway") << std::optional(2.3) << "b" << ok
+                                  << textOf("Д.1: type b, between lambda-bar 2.2 and 2.4");
         QTest::newRow("a on a node")
-            << std::optional(0.4) << "a" << ok
-            << "φ = 0,999 (СП 16.13330.2011, табл. Д.1, тип сечения a; λ̄ = 0,4; узел таблицы, "
-               "φ×1000 = 999)";
+            << std::optional(0.4) << "a" << ok << textOf("Д.1: type a, the first node");
         QTest::newRow("c on the last node")
             << std::optional(14.0) << "c" << ok
             << "φ = 0,039 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 14; узел таблицы, "
@@ -226,9 +226,8 @@ private Q_SLOTS:
                "φ×1000 = 878)";
         QTest::newRow("below the range") << std::optional(0.39) << "b" << first << range;
         QTest::newRow("above the range") << std::optional(14.001) << "b" << first << range;
-        QTest::newRow("no number") << std::optional<double>() << "b" << first
-                                   << range +
-                QStringLiteral("\nВведите число, например 0,4; десятичный разделитель — «,»");
+        QTest::newRow("no number")
+            << std::optional<double>() << "b" << first << textOf("Д.1: lambda-bar no number");
         QTest::newRow("no type") << std::optional(2.3) << "" << list << noType;
         QTest::newRow("a letter beyond c") << std::optional(2.3) << "d" << list << noType;
         QTest::newRow("lambda-bar before the type") << std::optional(15.0) << "" << first << range;

@@ -43,46 +43,65 @@ void fillThreeRows(JournalModel &model)
     model.append(*derive(Table::Table74, 2.75, 0.25), QTime(10, 0, 30));
 }
 
-const QString lineOf72 =
-    QStringLiteral("φ = 0,567 (СНиП II-23-81*, табл. 72; λ = 84,6, принято 85; Ry = 315 МПа; "
-                   "двойная интерполяция между λ = 80 и 90, Ry = 280 и 320 МПа; φ×1000 в узлах: "
-                   "641 и 565 при Ry = 280, 602 и 522 при Ry = 320; при λ = 85: φ×1000 = 603 при "
-                   "Ry = 280 и 562 при Ry = 320; без округления φ = 0,567125)");
-const QString lineOfKgf = QStringLiteral(
-    "φ = 0,802 (СНиП II-23-81*, табл. 72; λ = 50; Ry = 3875,4 кгс/см², принято 3875; "
-    "интерполяция между Ry = 3650 и 4100 кгс/см² при λ = 50; φ×1000 в узлах: 809 и 796; без "
-    "округления φ = 0,8025, половина округляется к чётному)");
-const QString lineOf74 = QStringLiteral(
-    "φe = 0,634 (СНиП II-23-81*, табл. 74; λ̄ = 2,75; m_ef = 0,25; интерполяция между λ̄ = 2,5 и "
-    "3 при m_ef = 0,25; φe×1000 в узлах: 672 и 597; без округления φe = 0,6345, половина "
-    "округляется к чётному)");
-// The header row that every form begins with.
-const QStringList headerCells {QStringLiteral("Время"),      QStringLiteral("Таблица"),
-                               QStringLiteral("λ или λ̄"),    QStringLiteral("Ry, m или тип"),
-                               QStringLiteral("Единицы Ry"), QStringLiteral("Результат"),
-                               QStringLiteral("Вывод")};
+// The lines of the three calculations, as the worked examples give them (read when asked: the
+// examples are a resource, not there before main() runs).
+QString lineOf(const char *example)
+{
+    return test::example(QString::fromUtf8(example), QStringLiteral("ru_RU")).text;
+}
+QString lineOf72()
+{
+    return lineOf("72: lambda 84.6 is looked up as 85");
+}
+QString lineOfKgf()
+{
+    return lineOf("72: kgf/cm2, along Ry, Ry 3875.4 is looked up as 3875");
+}
+QString lineOf74()
+{
+    return lineOf("74: along lambda-bar, m_ef on its node");
+}
+// The header row that every form begins with, as core writes it (tst_journaltext checks its
+// words).
+const QStringList headerCells = [] {
+    QStringList cells;
+    for (int column = 0; column < journalColumnCount; ++column) {
+        const std::string_view header = journalHeader(JournalColumn(column));
+        cells << QString::fromUtf8(header.data(), qsizetype(header.size()));
+    }
+    return cells;
+}();
 
-const QStringList row72 {QStringLiteral("09:05:07"),
-                         QStringLiteral("72"),
-                         QStringLiteral("84,6"),
-                         QStringLiteral("315"),
-                         QStringLiteral("МПа"),
-                         QStringLiteral("0,567"),
-                         lineOf72};
-const QStringList rowKgf {QStringLiteral("09:06:00"),
-                          QStringLiteral("72"),
-                          QStringLiteral("50"),
-                          QStringLiteral("3875,4"),
-                          QStringLiteral("кгс/см²"),
-                          QStringLiteral("0,802"),
-                          lineOfKgf};
-const QStringList row74 {QStringLiteral("10:00:30"),
-                         QStringLiteral("74"),
-                         QStringLiteral("2,75"),
-                         QStringLiteral("0,25"),
-                         QString(),
-                         QStringLiteral("0,634"),
-                         lineOf74};
+QStringList row72()
+{
+    return {QStringLiteral("09:05:07"),
+            QStringLiteral("72"),
+            QStringLiteral("84,6"),
+            QStringLiteral("315"),
+            QStringLiteral("МПа"),
+            QStringLiteral("0,567"),
+            lineOf72()};
+}
+QStringList rowKgf()
+{
+    return {QStringLiteral("09:06:00"),
+            QStringLiteral("72"),
+            QStringLiteral("50"),
+            QStringLiteral("3875,4"),
+            QStringLiteral("кгс/см²"),
+            QStringLiteral("0,802"),
+            lineOfKgf()};
+}
+QStringList row74()
+{
+    return {QStringLiteral("10:00:30"),
+            QStringLiteral("74"),
+            QStringLiteral("2,75"),
+            QStringLiteral("0,25"),
+            QString(),
+            QStringLiteral("0,634"),
+            lineOf74()};
+}
 
 QString plainOf(const QList<QStringList> &rows)
 {
@@ -248,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), texts::journalTitle);
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(model->columnCount(), 7);
-        const QList<QStringList> expected {row72, rowKgf, row74};
+        const QList<QStringList> expected {row72(), rowKgf(), row74()};
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 7; ++column) {
                 QCOMPARE(model->index(row, column).data().toString(), expected[row][column]);
@@ -256,7 +275,7 @@ private Q_SLOTS:
         }
         // The line is long: its cell's tool tip gives it whole.
         QCOMPARE(model->index(0, int(JournalColumn::Line)).data(Qt::ToolTipRole).toString(),
-                 lineOf72);
+                 lineOf72());
     }
 
     // In the user's format: a decimal point in English.
@@ -285,9 +304,9 @@ private Q_SLOTS:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         QVERIFY(data->hasText() && data->hasHtml());
-        QCOMPARE(data->text(), plainOf({row72, rowKgf, row74}));
+        QCOMPARE(data->text(), plainOf({row72(), rowKgf(), row74()}));
         QCOMPARE(htmlTableCells(data->html()),
-                 (QList<QStringList> {headerCells, row72, rowKgf, row74}));
+                 (QList<QStringList> {headerCells, row72(), rowKgf(), row74()}));
     }
 
     // Rows picked apart, in the journal's order whatever the order of picking; the context
@@ -308,9 +327,9 @@ private Q_SLOTS:
         QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(copy->isEnabled());
         copy->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), plainOf({row72, row74}));
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), plainOf({row72(), row74()}));
         QCOMPARE(htmlTableCells(QGuiApplication::clipboard()->mimeData()->html()),
-                 (QList<QStringList> {headerCells, row72, row74}));
+                 (QList<QStringList> {headerCells, row72(), row74()}));
     }
 
     // A click selects the whole row; with nothing selected, Ctrl+C leaves the clipboard alone.
@@ -347,7 +366,7 @@ private Q_SLOTS:
         QAccessibleInterface *cell = cells->cellAt(1, int(JournalColumn::Second));
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("3875,4"));
-        QCOMPARE(cells->cellAt(2, int(JournalColumn::Line))->text(QAccessible::Name), lineOf74);
+        QCOMPARE(cells->cellAt(2, int(JournalColumn::Line))->text(QAccessible::Name), lineOf74());
     }
 
     // Ctrl+S: the dialog proposes an HTML file in the two kinds; the kind saved is the one the
