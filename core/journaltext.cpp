@@ -4,20 +4,77 @@
 #include "core/numberformat.h"
 #include "core/table.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace vornel {
 
 namespace {
 
 constexpr std::array<JournalColumn, journalColumnCount> columns {
-    JournalColumn::Time,  JournalColumn::Table,  JournalColumn::First, JournalColumn::Second,
-    JournalColumn::Units, JournalColumn::Result, JournalColumn::Line};
+    JournalColumn::DateTime, JournalColumn::Member, JournalColumn::Table,  JournalColumn::First,
+    JournalColumn::Second,   JournalColumn::Units,  JournalColumn::Result, JournalColumn::Line};
 
-std::string clockText(ClockTime time)
+// Days from 1970-01-01 to the given day of the proleptic Gregorian calendar.
+long long daysFromCivil(int year, int month, int day)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hours, time.minutes, time.seconds);
+    const long long y = year - (month <= 2 ? 1 : 0);
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yearOfEra = y - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The pattern's pieces: a run of one date letter, or literal text.
+struct PatternPiece
+{
+    char letter = 0; // 'd', 'M', 'y'; 0 for literal text
+    std::size_t count = 0;
+    std::string text;
+};
+
+// The pieces of `pattern`; none where a piece is no day, month or year the journal writes.
+std::optional<std::vector<PatternPiece>> piecesOf(std::string_view pattern)
+{
+    std::vector<PatternPiece> pieces;
+    const auto literal = [&pieces](std::string_view text) {
+        if (pieces.empty() || pieces.back().letter != 0)
+            pieces.push_back({});
+        pieces.back().text += text;
+    };
+    for (std::size_t k = 0; k < pattern.size();) {
+        const char c = pattern[k];
+        if (c == '\'') {
+            const std::size_t close = pattern.find('\'', k + 1);
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            literal(close == k + 1 ? std::string_view("'") : pattern.substr(k + 1, close - k - 1));
+            k = close + 1;
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            std::size_t count = 1;
+            while (k + count < pattern.size() && pattern[k + count] == c)
+                ++count;
+            const bool written =
+                ((c == 'd' || c == 'M') && count <= 2) || (c == 'y' && (count == 2 || count == 4));
+            if (!written)
+                return std::nullopt;
+            pieces.push_back({c, count, {}});
+            k += count;
+        } else {
+            literal(pattern.substr(k, 1));
+            ++k;
+        }
+    }
+    return pieces;
+}
+
+std::string twoDigits(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
     return text;
 }
 
@@ -60,59 +117,154 @@ void appendCsvField(std::string &out, std::string_view text, char separator)
 
 } // namespace
 
-std::string_view journalHeader(JournalColumn column)
+double spreadsheetSerial(const JournalDateTime &time)
 {
+    // 30 December 1899 is day 0, as spreadsheets count from 1900 with its 29 February.
+    const long long days = daysFromCivil(time.year, time.month, time.day) + 25569;
+    const int seconds = time.hours * 3600 + time.minutes * 60 + time.seconds;
+    return static_cast<double>(days) + seconds / 86400.0;
+}
+
+// The pieces of the pattern the journal writes for `format`.
+static std::vector<PatternPiece> datePieces(const JournalFormat &format)
+{
+    return piecesOf(journalDatePattern(format.datePattern)).value_or(std::vector<PatternPiece> {});
+}
+
+std::string journalDatePattern(std::string_view pattern)
+{
+    if (!pattern.empty() && piecesOf(pattern))
+        return std::string(pattern);
+    return "yyyy-MM-dd";
+}
+
+std::string journalDateTimeText(const JournalDateTime &time, const JournalFormat &format)
+{
+    std::string text;
+    for (const PatternPiece &piece : datePieces(format)) {
+        switch (piece.letter) {
+        case 'd':
+            text += piece.count == 2 ? twoDigits(time.day) : std::to_string(time.day);
+            break;
+        case 'M':
+            text += piece.count == 2 ? twoDigits(time.month) : std::to_string(time.month);
+            break;
+        case 'y':
+            text += piece.count == 2 ? twoDigits(time.year) : std::to_string(time.year);
+            break;
+        default:
+            text += piece.text;
+        }
+    }
+    return text + ' ' + twoDigits(time.hours) + ':' + twoDigits(time.minutes) + ':' +
+        twoDigits(time.seconds);
+}
+
+std::string spreadsheetDateTimeFormat(const JournalFormat &format)
+{
+    std::string code;
+    for (const PatternPiece &piece : datePieces(format)) {
+        if (piece.letter != 0) {
+            // Spreadsheets write the month with a small m, as they do the minutes after hours.
+            code += std::string(piece.count, piece.letter == 'M' ? 'm' : piece.letter);
+            continue;
+        }
+        // Literal text, each character escaped: a spreadsheet would take "/" for the system's
+        // date separator and a letter for a part of the date.
+        for (const char c : piece.text) {
+            if (c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                code += '\\';
+            code += c;
+        }
+    }
+    return code + " hh:mm:ss";
+}
+
+std::string journalHeader(JournalColumn column)
+{
+    // The symbols of a column of numbers, each with the tables it stands for there, in the
+    // order of the tables: "λ (72); λ̄ (74, Д.1); λ̄ef (75)".
+    const auto quantities = [](auto symbolOf) {
+        std::vector<std::pair<std::string_view, std::string>> groups;
+        for (const Table table : allTables) {
+            const std::string_view symbol = symbolOf(describe(table));
+            auto group = std::find_if(groups.begin(), groups.end(),
+                                      [symbol](const auto &g) { return g.first == symbol; });
+            if (group == groups.end())
+                groups.emplace_back(symbol, std::string(tableNumber(table)));
+            else
+                group->second += ", " + std::string(tableNumber(table));
+        }
+        std::string text;
+        for (const auto &[symbol, tables] : groups) {
+            if (!text.empty())
+                text += "; ";
+            text += std::string(symbol) + " (" + tables + ')';
+        }
+        return text;
+    };
     switch (column) {
-    case JournalColumn::Time:
-        return "Время";
+    case JournalColumn::DateTime:
+        return "Дата и время";
+    case JournalColumn::Member:
+        return "Элемент";
     case JournalColumn::Table:
         return "Таблица";
     case JournalColumn::First:
-        return "λ или λ̄";
+        return quantities([](const TableDescription &d) { return d.first().accessibleName; });
     case JournalColumn::Second:
-        return "Ry, m или тип";
+        return quantities([](const TableDescription &d) {
+            // A list's input names itself in the small letters of the others.
+            return d.second().choices.empty() ? d.second().accessibleName : d.second().symbol;
+        });
     case JournalColumn::Units:
         return "Единицы Ry";
     case JournalColumn::Result:
-        return "Результат";
+        return quantities([](const TableDescription &d) { return d.resultSymbol; });
     case JournalColumn::Line:
         return "Вывод";
     }
     return {};
 }
 
-JournalCell journalCell(const JournalRow &row, JournalColumn column,
-                        std::string_view decimalSeparator)
+JournalCell journalCell(const JournalRow &row, JournalColumn column, const JournalFormat &format)
 {
     const Derivation &d = row.derivation;
+    const std::string_view decimalSeparator = format.decimalSeparator;
+    const auto number = [](std::string text, double value) {
+        return JournalCell {std::move(text), value, CellKind::Number};
+    };
     switch (column) {
-    case JournalColumn::Time:
-        return {clockText(row.time), std::nullopt};
+    case JournalColumn::DateTime:
+        return {journalDateTimeText(row.time, format), spreadsheetSerial(row.time),
+                CellKind::DateTime};
+    case JournalColumn::Member:
+        return {row.member, std::nullopt};
     case JournalColumn::Table:
         return {std::string(tableNumber(d.table)), std::nullopt};
     case JournalColumn::First:
-        return {formatGeneral(d.first.typed, decimalSeparator), d.first.typed};
+        return number(formatGeneral(d.first.typed, decimalSeparator), d.first.typed);
     case JournalColumn::Second:
         // Table D.1's type of section by its letter, which is no number for a spreadsheet.
         if (const auto chosen = choiceName(describe(d.table).second(), d.second.used))
             return {std::string(*chosen), std::nullopt};
-        return {formatGeneral(d.second.typed, decimalSeparator), d.second.typed};
+        return number(formatGeneral(d.second.typed, decimalSeparator), d.second.typed);
     case JournalColumn::Units:
         return {describe(d.table).hasUnits() ? std::string(unitsSymbol(d.units)) : std::string(),
                 std::nullopt};
     case JournalColumn::Result:
-        return {shownCoefficient(d.result(), decimalSeparator), d.shown};
+        return number(shownCoefficient(d.result(), decimalSeparator), d.shown);
     case JournalColumn::Line:
         return {derivationLine(d, decimalSeparator), std::nullopt};
     }
     return {};
 }
 
-JournalCells journalCells(const JournalRow &row, std::string_view decimalSeparator)
+JournalCells journalCells(const JournalRow &row, const JournalFormat &format)
 {
     JournalCells cells;
     for (std::size_t k = 0; k < columns.size(); ++k)
-        cells[k] = journalCell(row, columns[k], decimalSeparator);
+        cells[k] = journalCell(row, columns[k], format);
     return cells;
 }
 
@@ -135,7 +287,7 @@ std::string journalTsv(std::span<const JournalCells> rows)
     return text;
 }
 
-std::string journalHtml(std::span<const JournalCells> rows)
+std::string journalHtml(std::span<const JournalCells> rows, std::string_view dateTimeFormat)
 {
     std::string text = "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
                        "charset=\"utf-8\"></head><body><table><thead><tr>";
@@ -152,7 +304,15 @@ std::string journalHtml(std::span<const JournalCells> rows)
             // alike (sdval with the standard format of sdnum for LibreOffice, x:num for Excel):
             // pasted where the spreadsheet's locale differs from ours, "0,567" would otherwise be
             // taken as 567.
-            if (cell.value) {
+            // A date-time is the same serial number with its display format, in English
+            // keywords (1033) for LibreOffice and as mso-number-format for Excel.
+            if (cell.value && cell.kind == CellKind::DateTime) {
+                const std::string machine = formatGeneral(*cell.value, ".");
+                std::string format;
+                appendHtmlEscaped(format, dateTimeFormat);
+                text += "<td sdval=\"" + machine + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" +
+                    machine + "\" style=\"mso-number-format:&quot;" + format + "&quot;\">";
+            } else if (cell.value) {
                 const std::string machine = formatGeneral(*cell.value, ".");
                 text += "<td sdval=\"" + machine + "\" sdnum=\"1033;\" x:num=\"" + machine + "\">";
             } else {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/filesave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 namespace vornel::platform {
 
@@ -54,27 +58,79 @@ std::optional<DialogAnswer> runDialog(QWidget *owner, const QString &caption,
     return DialogAnswer {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
-// Why a write failed, for the user.
-QString reasonOf(QFileDevice::FileError error, const QString &path)
+// The kinds of a system's error that a reason for the user tells apart.
+enum class ErrorKind { Other, NoSuchEntry, NoPermission, NoSpace, ReadOnly };
+
+// The kind of the system's error whose words are `systemText`, as Qt gives them: for the
+// commonest errors its own words, translated where its translation is loaded, else the C
+// library's. Other for words that name none of these kinds.
+ErrorKind kindOf(const QString &systemText)
+{
+    struct Known
+    {
+        int code;
+        const char *qtWords; // Qt's own words for the code, where it has them
+        ErrorKind kind;
+    };
+    static constexpr Known known[] = {
+        {ENOENT, "No such file or directory", ErrorKind::NoSuchEntry},
+        {ENOTDIR, nullptr, ErrorKind::NoSuchEntry},
+        {EACCES, "Permission denied", ErrorKind::NoPermission},
+        {EPERM, nullptr, ErrorKind::NoPermission},
+        {ENOSPC, "No space left on device", ErrorKind::NoSpace},
+        {EROFS, nullptr, ErrorKind::ReadOnly},
+    };
+    const QString text = systemText.trimmed();
+    for (const Known &error : known) {
+        QStringList words {QString::fromLocal8Bit(std::strerror(error.code)).trimmed()};
+        if (error.qtWords) {
+            words << QString::fromLatin1(error.qtWords)
+                  << QCoreApplication::translate("QIODevice", error.qtWords);
+        }
+        for (const QString &word : words) {
+            if (text.compare(word, Qt::CaseInsensitive) == 0)
+                return error.kind;
+        }
+    }
+    return ErrorKind::Other;
+}
+
+// Why a write failed, for the user: by the kind of the system's error where its words tell it,
+// else by what the file system shows of the file and its folder, so that the reason never
+// contradicts the system's own words beside it.
+QString reasonOf(QFileDevice::FileError error, const QString &systemText, const QString &path)
 {
     const QFileInfo info(path);
-    if (error == QFileDevice::ResourceError)
-        return QStringLiteral("на диске нет места");
+    const QFileInfo folder(info.absolutePath());
+    const bool noFolder = !folder.isDir();
+    const bool protectedFile = info.exists() && !info.isWritable();
     if (info.isDir())
         return QStringLiteral("так названа папка");
-    if (!QFileInfo(info.absolutePath()).isDir())
-        return QStringLiteral("такой папки нет");
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("файл защищён от записи");
-    switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("нет прав на запись в эту папку или в этот файл");
-    case QFileDevice::RenameError:
-        return QStringLiteral("прежний файл не удалось заменить");
-    default:
-        return QStringLiteral("файл не удалось записать");
+    switch (error == QFileDevice::ResourceError ? ErrorKind::NoSpace : kindOf(systemText)) {
+    case ErrorKind::NoSpace:
+        return QStringLiteral("на диске нет места");
+    case ErrorKind::NoSuchEntry:
+        // A folder that is there but makes no files (a system's folder of its own kind) says
+        // the same as a missing one.
+        return noFolder ? QStringLiteral("такой папки нет")
+                        : QStringLiteral("в этой папке файл создать нельзя");
+    case ErrorKind::NoPermission:
+        return protectedFile ? QStringLiteral("файл защищён от записи")
+                             : QStringLiteral("нет прав на запись в эту папку");
+    case ErrorKind::ReadOnly:
+        return QStringLiteral("диск или папка доступны только для чтения");
+    case ErrorKind::Other:
+        break;
     }
+    if (noFolder)
+        return QStringLiteral("такой папки нет");
+    if (protectedFile)
+        return QStringLiteral("файл защищён от записи");
+    if (!folder.isWritable())
+        return QStringLiteral("нет прав на запись в эту папку");
+    if (error == QFileDevice::RenameError)
+        return QStringLiteral("прежний файл не удалось заменить");
+    return QStringLiteral("файл не удалось записать");
 }
 
 } // namespace
@@ -131,7 +187,35 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
     }
     if (error == QFileDevice::NoError)
         return std::nullopt;
-    return reasonOf(error, path) + QStringLiteral(" (") + systemText + u')';
+    return reasonOf(error, systemText, path) + QStringLiteral(" (") + systemText + u')';
+}
+
+std::optional<QString> writeWholeFileFrom(const QString &path, const FileProducer &produce)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        return QStringLiteral("временную папку не удалось создать (") + work.errorString() + u')';
+    const QString fileName = QStringLiteral("journal.tmp");
+    std::optional<std::string> failed;
+    {
+        // Relative names, for a library that would read a path of other letters in the
+        // system's narrow code page.
+        const QString before = QDir::currentPath();
+        if (!QDir::setCurrent(work.path()))
+            return QStringLiteral("временная папка недоступна");
+        failed = produce(fileName.toStdString(), ".");
+        QDir::setCurrent(before);
+    }
+    if (failed) {
+        return QStringLiteral("файл не удалось составить (") + QString::fromStdString(*failed) +
+            u')';
+    }
+    QFile made(work.filePath(fileName));
+    if (!made.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("составленный файл не удалось прочитать (") + made.errorString() +
+            u')';
+    }
+    return writeWholeFile(path, made.readAll());
 }
 
 void setSaveDialogHandler(SaveDialogHandler handler)

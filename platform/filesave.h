@@ -11,12 +11,14 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
 namespace vornel::platform {
 
-// A kind of file the dialog offers: its name for the user and its suffix, "html" or "csv".
+// A kind of file the dialog offers: its name for the user and its suffix, "xlsx", "html" or
+// "csv".
 struct FileKind
 {
     QString name;
@@ -41,9 +43,20 @@ struct SaveChoice
 
 // Writes `contents` to `path` whole. An existing file is replaced only once the new one is
 // written in full: a failed write leaves it as it was. On failure, the reason in Russian for the
-// user ("нет места на диске"), with the system's own words after it.
+// user, taken from the kind of the system's error ("такой папки нет", "нет прав на запись в эту
+// папку", "на диске нет места"), with the system's own words after it.
 [[nodiscard]] std::optional<QString> writeWholeFile(const QString &path,
                                                     const QByteArray &contents);
+
+// Writes to `path`, whole as writeWholeFile() does, the file `produce` makes: `produce` writes a
+// new file of the name it is given in the folder it is given, both plain ASCII and relative to
+// the current folder while it runs (a library that takes paths in the system's narrow code page
+// reads them right), and returns its own reason when it fails. The file is made in a folder of
+// its own among the temporary files and removed with it.
+using FileProducer = std::function<std::optional<std::string>(const std::string &fileName,
+                                                              const std::string &folder)>;
+[[nodiscard]] std::optional<QString> writeWholeFileFrom(const QString &path,
+                                                        const FileProducer &produce);
 
 // The save dialog, as tests replace it: given the owner, the caption, the suggested path and the
 // filters, it returns the file name and the filter chosen, or none when cancelled. An empty

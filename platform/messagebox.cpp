@@ -2,6 +2,7 @@
 #include "platform/messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vornel::platform {
 
@@ -9,6 +10,11 @@ namespace {
 WarningBoxHandler &handler()
 {
     static WarningBoxHandler current;
+    return current;
+}
+QuestionHandler &questionHandler()
+{
+    static QuestionHandler current;
     return current;
 }
 } // namespace
@@ -27,6 +33,25 @@ void showWarningBox(QWidget *owner, const QString &text, const QString &caption)
 void setWarningBoxHandler(WarningBoxHandler newHandler)
 {
     handler() = std::move(newHandler);
+}
+
+bool askToGoAhead(QWidget *owner, const QString &text, const QString &caption, const QString &yes)
+{
+    if (questionHandler())
+        return questionHandler()(owner, text, caption);
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner);
+    QPushButton *goAhead = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == goAhead;
+}
+
+void setQuestionHandler(QuestionHandler newHandler)
+{
+    questionHandler() = std::move(newHandler);
 }
 
 } // namespace vornel::platform

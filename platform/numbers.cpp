@@ -52,4 +52,10 @@ QString formatDerivationHtml(const Derivation &derivation)
     return QString::fromStdString(htmlClipboardDocument(html.take()));
 }
 
+JournalFormat journalFormat()
+{
+    return {decimalSeparator().toStdString(),
+            journalDatePattern(QLocale().dateFormat(QLocale::ShortFormat).toStdString())};
+}
+
 } // namespace vornel::platform

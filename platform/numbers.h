@@ -5,6 +5,8 @@
 // the user's regional settings (QLocale()). The range checks and the lookups read their fields
 // through parseLocaleNumber, and every coefficient is written through the functions below.
 
+#include "core/journaltext.h"
+
 #include <QString>
 #include <optional>
 
@@ -34,5 +36,9 @@ namespace vornel::platform {
 [[nodiscard]] QString formatDerivationLine(const Derivation &derivation);
 // The same line as the HTML document the clipboard offers beside it (core/linewriter.h).
 [[nodiscard]] QString formatDerivationHtml(const Derivation &derivation);
+
+// How the journal writes its cells for this user: the decimal separator and the short date form
+// of the user's regional settings ("dd.MM.yyyy"; "M/d/yy" in the USA).
+[[nodiscard]] JournalFormat journalFormat();
 
 } // namespace vornel::platform

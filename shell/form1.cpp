@@ -74,6 +74,8 @@ Form1::Form1(QWidget *parent)
     const StandardMenus menus = addStandardMenus(this, WithNewCommand::No);
     connect(menus.helpText, &QAction::triggered, this, &Form1::helpRequested);
     connect(menus.helpAbout, &QAction::triggered, this, &Form1::aboutRequested);
+    connect(menus.reportJournal, &QAction::triggered, this, &Form1::journalRequested);
+    connect(menus.reportSave, &QAction::triggered, this, &Form1::journalSaveRequested);
 
     auto *client = new QWidget(this);
     setCentralWidget(client);

@@ -21,6 +21,9 @@ Q_SIGNALS:
     void tableChosen(vornel::Table table);
     void helpRequested();
     void aboutRequested();
+    // "Отчёт": the journal of the run is to be shown (Ctrl+H), or saved (Ctrl+S).
+    void journalRequested();
+    void journalSaveRequested();
     // Emitted when the window has been closed (its Exit command, the close box, Alt+F4).
     void closed();
 

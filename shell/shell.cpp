@@ -4,10 +4,11 @@
 #include "platform/windowgeometry.h"
 #include "shell/programicon.h"
 #include "windows/calculators.h"
+#include "windows/journalsave.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QTime>
+#include <QDateTime>
 #include <QTimer>
 #include <functional>
 
@@ -48,11 +49,9 @@ Shell::Shell(QObject *parent)
     connect(m_form1.get(), &Form1::helpRequested, this, [this] { showHelp(m_form1.get()); });
     connect(m_form1.get(), &Form1::aboutRequested, this, [this] { showAbout(m_form1.get()); });
     connect(m_form1.get(), &Form1::closed, this, &Shell::endIfNoWindowOpenLater);
-    // The journal from the main window too, by its key alone: the main window's menus stay.
-    auto *journalKey = new QAction(m_form1.get());
-    journalKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    m_form1->addAction(journalKey);
-    connect(journalKey, &QAction::triggered, this, [this] { showJournal(m_form1.get()); });
+    connect(m_form1.get(), &Form1::journalRequested, this, [this] { showJournal(m_form1.get()); });
+    connect(m_form1.get(), &Form1::journalSaveRequested, this,
+            [this] { saveJournal(m_form1.get()); });
 }
 
 Shell::~Shell()
@@ -82,9 +81,13 @@ void Shell::adoptCalculator(CalculatorWindow *calculator)
     connect(calculator, &CalculatorWindow::unloaded, this, &Shell::calculatorUnloaded);
     connect(calculator, &CalculatorWindow::journalRequested, this,
             [this, calculator] { showJournal(calculator); });
-    connect(calculator, &CalculatorWindow::calculated, this, [this](const Derivation &derivation) {
-        journal().append(derivation, QTime::currentTime());
-    });
+    connect(calculator, &CalculatorWindow::journalSaveRequested, this,
+            [this, calculator] { saveJournal(calculator); });
+    connect(calculator, &CalculatorWindow::calculated, this,
+            [this, calculator](const Derivation &derivation) {
+                journal().append(derivation, QDateTime::currentDateTime(),
+                                 calculator->memberMark());
+            });
     m_calculator = calculator;
 }
 
@@ -135,6 +138,11 @@ void Shell::showJournal(QWidget *asker)
     if (!m_journalWindow->isVisible())
         platform::placeBeside(m_journalWindow.get(), asker, m_journalWindow->smallestUsefulSize());
     bringToFront(m_journalWindow.get());
+}
+
+void Shell::saveJournal(QWidget *asker)
+{
+    saveJournalAs(asker, journal());
 }
 
 void Shell::endIfNoWindowOpenLater()

@@ -13,7 +13,8 @@
 // The journal of the run: one model and one window for the whole run, both created on first use
 // (the model with the first accepted calculation or the first request, the window with the first
 // request), so start-up pays for neither. Every calculator adds its accepted calculations to it
-// and shows it on Ctrl+H, as Form1 does on the same key. Closing the journal hides it; it goes with
+// and shows it on Ctrl+H, as Form1 does on the same key; Ctrl+S in any of them saves it, even
+// before the window is made. Closing the journal hides it; it goes with
 // the shell, and never keeps the program running on its own.
 //
 // The end: the program ends when no window is open any more. Qt's own rule (quit when the last
@@ -56,6 +57,8 @@ private:
     void showAbout(QWidget *asker);
     // Shows the journal beside `asker`, or brings it to the front where it is.
     void showJournal(QWidget *asker);
+    // Saves the journal through the save dialog, owned by `asker`.
+    void saveJournal(QWidget *asker);
     JournalModel &journal();
     void adoptCalculator(CalculatorWindow *calculator);
     void calculatorUnloaded();

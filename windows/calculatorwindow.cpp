@@ -69,7 +69,9 @@ CalculatorWindow::CalculatorWindow(Table table, std::span<const platform::Contro
     connect(menus.fileNew, &QAction::triggered, this, [this] { newCommand(); });
     connect(menus.helpText, &QAction::triggered, this, &CalculatorWindow::helpRequested);
     connect(menus.helpAbout, &QAction::triggered, this, &CalculatorWindow::aboutRequested);
-    addReportMenu();
+    connect(menus.reportJournal, &QAction::triggered, this, &CalculatorWindow::journalRequested);
+    connect(menus.reportSave, &QAction::triggered, this, &CalculatorWindow::journalSaveRequested);
+    addReportCommands(menus.report);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -150,20 +152,17 @@ QWidget *CalculatorWindow::inputControl(std::string_view name) const
     return nullptr;
 }
 
-void CalculatorWindow::addReportMenu()
+void CalculatorWindow::addReportCommands(QMenu *report)
 {
-    QMenu *report = menuBar()->addMenu(QStringLiteral("Отчёт"));
-    report->setObjectName(QStringLiteral("mnuReport"));
-    m_copyDerivation = report->addAction(QStringLiteral("Копировать с выводом"));
+    // Above the journal's commands the shared menu already holds.
+    QAction *first = report->actions().value(0);
+    m_copyDerivation = new QAction(QStringLiteral("Копировать с выводом"), report);
     m_copyDerivation->setObjectName(QStringLiteral("mnuReportCopy"));
     m_copyDerivation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_copyDerivation->setEnabled(false);
     connect(m_copyDerivation, &QAction::triggered, this, [this] { copyDerivation(); });
-    report->addSeparator()->setObjectName(QStringLiteral("determ3"));
-    QAction *journal = report->addAction(QStringLiteral("Журнал расчётов"));
-    journal->setObjectName(QStringLiteral("mnuReportJournal"));
-    journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(journal, &QAction::triggered, this, &CalculatorWindow::journalRequested);
+    report->insertAction(first, m_copyDerivation);
+    report->insertSeparator(first)->setObjectName(QStringLiteral("determ3"));
 }
 
 void CalculatorWindow::setDerivation(const std::optional<Derivation> &derivation)

@@ -11,10 +11,11 @@
 // refused calculation ends in one warning box and the focus on the control to correct, the rule
 // for which comes from core (inputcheck.h).
 //
-// A third menu, "Отчёт", after the shared ones: "Копировать с выводом" (Ctrl+Shift+C) puts the
-// derivation line of the shown result on the clipboard, and is disabled while no result is shown;
-// "Журнал расчётов" (Ctrl+H) asks for the journal of the run. Every accepted calculation is
-// announced with its derivation (calculated()), for the journal. A change of an input or of a
+// The shared "Отчёт" menu begins with "Копировать с выводом" (Ctrl+Shift+C), which puts the
+// derivation line of the shown result on the clipboard and is disabled while no result is shown;
+// its "Журнал расчётов" (Ctrl+H) asks for the journal of the run, "Сохранить журнал…" (Ctrl+S)
+// for its saving. Every accepted calculation is
+// announced with its derivation (calculated()), for the journal. A change of an input or of the
 // list empties the result and disables the copy command: a result never stands beside inputs it
 // was not computed from.
 //
@@ -43,6 +44,7 @@ class QAction;
 class QCloseEvent;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 
 namespace vornel {
 
@@ -53,6 +55,8 @@ Q_SIGNALS:
     void helpRequested();
     void aboutRequested();
     void journalRequested();
+    // "Сохранить журнал…" (Ctrl+S): the journal is to be saved, through its own dialog.
+    void journalSaveRequested();
     // An accepted calculation has shown its result, and the clipboard holds it.
     void calculated(const vornel::Derivation &derivation);
     // Emitted while the window closes, however it is closed.
@@ -61,6 +65,11 @@ Q_SIGNALS:
 public:
     // The table the window calculates on, given when it was made.
     [[nodiscard]] Table table() const { return m_table; }
+
+    // The mark of the member the shown result was calculated for, which its journal row
+    // takes; empty where the window has no mark or none was typed. Read when calculated() is
+    // emitted.
+    [[nodiscard]] virtual QString memberMark() const { return {}; }
 
 protected:
     // Sets up the built controls of a subclass before the window sizes itself: fills a list, or
@@ -120,7 +129,7 @@ private:
     void findInputControls();
     // The control an input is read from, found when the window was made.
     [[nodiscard]] QWidget *inputControl(std::string_view name) const;
-    void addReportMenu();
+    void addReportCommands(QMenu *report);
     void setDerivation(const std::optional<Derivation> &derivation);
     void copyDerivation();
 

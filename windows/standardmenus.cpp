@@ -41,6 +41,14 @@ StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
     menus.fileExit =
         addItem(file, "mnuFileExit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    menus.report = bar->addMenu(QStringLiteral("Отчёт"));
+    menus.report->setObjectName(QStringLiteral("mnuReport"));
+    menus.reportJournal =
+        addItem(menus.report, "mnuReportJournal", QStringLiteral("Журнал расчётов"),
+                QKeySequence(Qt::CTRL | Qt::Key_H));
+    menus.reportSave = addItem(menus.report, "mnuReportSave", QStringLiteral("Сохранить журнал…"),
+                               QKeySequence(Qt::CTRL | Qt::Key_S));
+
     QMenu *help = bar->addMenu(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     menus.helpText =

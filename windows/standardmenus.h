@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The menus the main window and every calculator share: "Файл" with (in the calculators)
-// "Новый" Ctrl+N, and "Выход" Ctrl+Q; "?" with "Помощь" F1 and "О программе". Exit closes the
-// window after the menu's handler has returned, exactly as the window manager's close would.
+// The menus the main window and every calculator share, in this order: "Файл" with (in the
+// calculators) "Новый" Ctrl+N, and "Выход" Ctrl+Q; "Отчёт" with "Журнал расчётов" Ctrl+H and
+// "Сохранить журнал…" Ctrl+S, to which a calculator adds its own commands at the top; "?" with
+// "Помощь" F1 and "О программе". Exit closes the window after the menu's handler has returned,
+// exactly as the window manager's close would.
 
 class QAction;
 class QMainWindow;
+class QMenu;
 
 namespace vornel {
 
@@ -14,6 +17,9 @@ struct StandardMenus
 {
     QAction *fileNew = nullptr; // mnuFileNew; null when the window has no New command
     QAction *fileExit = nullptr; // mnuFileExit
+    QMenu *report = nullptr; // mnuReport
+    QAction *reportJournal = nullptr; // mnuReportJournal
+    QAction *reportSave = nullptr; // mnuReportSave
     QAction *helpText = nullptr; // mnuHelpText
     QAction *helpAbout = nullptr; // mnuHelpAbout
 };

@@ -18,8 +18,15 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-const Cells headers {"Время",      "Таблица",   "λ или λ̄", "Ry, m или тип",
-                     "Единицы Ry", "Результат", "Вывод"};
+// Each column of numbers names every quantity it holds with its tables.
+const Cells headers {"Дата и время",
+                     "Элемент",
+                     "Таблица",
+                     "λ (72); λ̄ (74, Д.1); λ̄ef (75)",
+                     "Ry (72); mef (74); m (75); тип сечения (Д.1)",
+                     "Единицы Ry",
+                     "φ (72, Д.1); φe (74, 75)",
+                     "Вывод"};
 
 JournalCells cellsOfTexts(const Cells &texts)
 {
@@ -177,11 +184,16 @@ std::vector<std::vector<HtmlCell>> readHtmlTable(std::string_view html)
     }
 }
 
-const JournalRow row72 {{9, 5, 7}, *derive(Table::Table72, 84.6, 315, UnitsCode::Mpa)};
-const JournalRow rowKgf {{9, 6, 0}, *derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2)};
-const JournalRow row74 {{10, 0, 30}, *derive(Table::Table74, 2.75, 0.25)};
-const JournalRow row75 {{23, 59, 59}, *derive(Table::Table75, 0.6, 0.3)};
-const JournalRow rowD1 {{11, 0, 0}, *derive(Table::TableD1, 2.3, 1)};
+const JournalRow row72 {
+    {2027, 1, 3, 9, 5, 7}, "К-1", *derive(Table::Table72, 84.6, 315, UnitsCode::Mpa)};
+const JournalRow rowKgf {
+    {2027, 1, 3, 9, 6, 0}, "", *derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2)};
+const JournalRow row74 {{2027, 1, 3, 10, 0, 30}, "Б-2", *derive(Table::Table74, 2.75, 0.25)};
+const JournalRow row75 {{2026, 12, 31, 23, 59, 59}, "", *derive(Table::Table75, 0.6, 0.3)};
+const JournalRow rowD1 {{2027, 1, 3, 11, 0, 0}, "К-1", *derive(Table::TableD1, 2.3, 1)};
+
+const JournalFormat russian {",", "dd.MM.yyyy"};
+const JournalFormat american {".", "M/d/yy"};
 
 } // namespace
 
@@ -189,61 +201,132 @@ class JournalTextTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Each cell of a row: its text with the separator given, and the number a spreadsheet gets
-    // for the inputs and the result only.
+    // Each cell of a row: its text in the format given, and the value a spreadsheet gets for
+    // the date and time, the inputs and the result only.
     void cellsOfARow_data()
     {
         QTest::addColumn<int>(
             "row"); // 0: table 72 in MPa, 1: in kgf/cm2, 2: table 74, 3: 75, 4: D.1
-        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("inRussian"); // else in American
         QTest::addColumn<QStringList>("texts"); // all but the line
-        QTest::addColumn<QList<double>>("values"); // first, second, result; NaN: not a number
+        QTest::addColumn<QList<double>>("values"); // date, first, second, result; NaN: text
 
-        QTest::newRow("72 in MPa, comma")
-            << 0 << QStringLiteral(",")
-            << QStringList {"09:05:07", "72", "84,6", "315", "МПа", "0,567"}
-            << QList<double> {84.6, 315, 0.567};
-        QTest::newRow("72 in kgf/cm2, point")
-            << 1 << QStringLiteral(".")
-            << QStringList {"09:06:00", "72", "50", "3875.4", "кгс/см²", "0.802"}
-            << QList<double> {50, 3875.4, 0.802};
+        const double jan3 = 46390; // 2027-01-03
+        QTest::newRow("72 in MPa, Russian")
+            << 0 << true
+            << QStringList {"03.01.2027 09:05:07", "К-1", "72", "84,6", "315", "МПа", "0,567"}
+            << QList<double> {jan3 + (9 * 3600 + 5 * 60 + 7) / 86400.0, 84.6, 315, 0.567};
+        QTest::newRow("72 in kgf/cm2, American")
+            << 1 << false
+            << QStringList {"1/3/27 09:06:00", "", "72", "50", "3875.4", "кгс/см²", "0.802"}
+            << QList<double> {jan3 + (9 * 3600 + 6 * 60) / 86400.0, 50, 3875.4, 0.802};
         QTest::newRow("74 has no units")
-            << 2 << QStringLiteral(",")
-            << QStringList {"10:00:30", "74", "2,75", "0,25", "", "0,634"}
-            << QList<double> {2.75, 0.25, 0.634};
-        QTest::newRow("75, the last second of the day")
-            << 3 << QStringLiteral(".") << QStringList {"23:59:59", "75", "0.6", "0.3", "", "0.766"}
-            << QList<double> {0.6, 0.3, 0.766};
+            << 2 << true
+            << QStringList {"03.01.2027 10:00:30", "Б-2", "74", "2,75", "0,25", "", "0,634"}
+            << QList<double> {jan3 + (10 * 3600 + 30) / 86400.0, 2.75, 0.25, 0.634};
+        QTest::newRow("75, the last second of a year")
+            << 3 << false << QStringList {"12/31/26 23:59:59", "", "75", "0.6", "0.3", "", "0.766"}
+            << QList<double> {jan3 - 3 + 86399 / 86400.0, 0.6, 0.3, 0.766};
         // The type of section by its letter, which a spreadsheet must not take for a number.
         QTest::newRow("D.1 names its table and its type")
-            << 4 << QStringLiteral(",") << QStringList {"11:00:00", "Д.1", "2,3", "b", "", "0,777"}
-            << QList<double> {2.3, std::nan(""), 0.777};
+            << 4 << true
+            << QStringList {"03.01.2027 11:00:00", "К-1", "Д.1", "2,3", "b", "", "0,777"}
+            << QList<double> {jan3 + 11 / 24.0, 2.3, std::nan(""), 0.777};
     }
     void cellsOfARow()
     {
         QFETCH(int, row);
-        QFETCH(QString, separator);
+        QFETCH(bool, inRussian);
         QFETCH(QStringList, texts);
         QFETCH(QList<double>, values);
         const JournalRow journalRow = std::array {row72, rowKgf, row74, row75, rowD1}.at(row);
-        const std::string sep = separator.toStdString();
-        const JournalCells cells = journalCells(journalRow, sep);
-        for (int k = 0; k < 6; ++k)
+        const JournalFormat &format = inRussian ? russian : american;
+        const JournalCells cells = journalCells(journalRow, format);
+        for (int k = 0; k < 7; ++k)
             QCOMPARE(QString::fromStdString(cells[k].text), texts[k]);
-        QCOMPARE(cells[6].text, derivationLine(journalRow.derivation, sep));
-        const QList<std::optional<double>> got {cells[2].value, cells[3].value, cells[5].value};
-        for (qsizetype k = 0; k < got.size(); ++k) {
+        QCOMPARE(cells[7].text, derivationLine(journalRow.derivation, format.decimalSeparator));
+        const std::array<int, 4> valued {0, 3, 4, 6};
+        for (std::size_t k = 0; k < valued.size(); ++k) {
+            const JournalCell &cell = cells[valued[k]];
             if (std::isnan(values[k])) {
-                QVERIFY(!got[k]);
+                QVERIFY(!cell.value);
+                QCOMPARE(cell.kind, CellKind::Text);
                 continue;
             }
-            QVERIFY(got[k]);
-            QCOMPARE(*got[k], values[k]);
+            QVERIFY(cell.value);
+            QCOMPARE(*cell.value, values[k]);
+            QCOMPARE(cell.kind, k == 0 ? CellKind::DateTime : CellKind::Number);
         }
-        for (const int k : {0, 1, 4, 6})
+        for (const int k : {1, 2, 5, 7}) {
             QVERIFY2(!cells[k].value, qPrintable(QString::number(k)));
+            QCOMPARE(cells[k].kind, CellKind::Text);
+        }
         for (int k = 0; k < journalColumnCount; ++k)
-            QCOMPARE(journalCell(journalRow, JournalColumn(k), sep), cells[k]);
+            QCOMPARE(journalCell(journalRow, JournalColumn(k), format), cells[k]);
+    }
+
+    // The headers in their order: each column of numbers names every table's quantity.
+    void headersNameEachQuantity()
+    {
+        Cells got;
+        for (int k = 0; k < journalColumnCount; ++k)
+            got.push_back(journalHeader(JournalColumn(k)));
+        QCOMPARE(got, headers);
+    }
+
+    // Days since 30 December 1899 with the time as the fraction, as spreadsheets count them
+    // (their serial 61 is 1 March 1900, 36526 is 1 January 2000).
+    void spreadsheetSerials_data()
+    {
+        QTest::addColumn<QList<int>>("time"); // year, month, day, hours, minutes, seconds
+        QTest::addColumn<double>("serial");
+        QTest::newRow("day 0") << QList<int> {1899, 12, 30, 0, 0, 0} << 0.0;
+        QTest::newRow("1 March 1900") << QList<int> {1900, 3, 1, 0, 0, 0} << 61.0;
+        QTest::newRow("2000, a leap year") << QList<int> {2000, 1, 1, 0, 0, 0} << 36526.0;
+        QTest::newRow("29 February 2000 at noon") << QList<int> {2000, 2, 29, 12, 0, 0} << 36585.5;
+        QTest::newRow("the last second of 2026")
+            << QList<int> {2026, 12, 31, 23, 59, 59} << 46387 + 86399 / 86400.0;
+    }
+    void spreadsheetSerials()
+    {
+        QFETCH(QList<int>, time);
+        QFETCH(double, serial);
+        QCOMPARE(spreadsheetSerial({time[0], time[1], time[2], time[3], time[4], time[5]}), serial);
+    }
+
+    // The date in the user's short form with the time after it, and the spreadsheet's format
+    // that shows the same, every character of its text escaped; a form the journal cannot
+    // write falls back to ISO 8601's.
+    void dateForms_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spreadsheet");
+        const QString iso = QStringLiteral("2027-01-03 09:05:07");
+        const QString isoCode = QStringLiteral(R"(yyyy\-mm\-dd hh:mm:ss)");
+        QTest::newRow("Russian") << "dd.MM.yyyy"
+                                 << "03.01.2027 09:05:07"
+                                 << R"(dd\.mm\.yyyy hh:mm:ss)";
+        QTest::newRow("American, no leading zeros") << "M/d/yy"
+                                                    << "1/3/27 09:05:07"
+                                                    << R"(m\/d\/yy hh:mm:ss)";
+        QTest::newRow("quoted text and a quote") << "d.M.yyyy' г.'''"
+                                                 << "3.1.2027 г.' 09:05:07"
+                                                 << R"(d\.m\.yyyy \г\.\' hh:mm:ss)";
+        QTest::newRow("a month by name") << "d MMM yyyy" << iso << isoCode;
+        QTest::newRow("a three-digit year") << "dd.MM.yyy" << iso << isoCode;
+        QTest::newRow("a letter that is no part of a date") << "dd.MM.yyyy g" << iso << isoCode;
+        QTest::newRow("an unclosed quote") << "dd.MM.yyyy 'г" << iso << isoCode;
+        QTest::newRow("none") << "" << iso << isoCode;
+    }
+    void dateForms()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(QString, spreadsheet);
+        const JournalFormat format {",", pattern.toStdString()};
+        QCOMPARE(QString::fromStdString(journalDateTimeText(row72.time, format)), text);
+        QCOMPARE(QString::fromStdString(spreadsheetDateTimeFormat(format)), spreadsheet);
     }
 
     // Each form read back gives the header row, then every row's cells in the order given; the
@@ -251,18 +334,20 @@ private Q_SLOTS:
     // the HTML gives each number's cell its value with a point. The lines hold both "," and ";".
     void formsReadBack_data()
     {
-        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("inRussian");
         QTest::addColumn<QString>("csvSeparator");
-        QTest::newRow("decimal comma") << QStringLiteral(",") << QStringLiteral(";");
-        QTest::newRow("decimal point") << QStringLiteral(".") << QStringLiteral(",");
+        QTest::newRow("decimal comma") << true << QStringLiteral(";");
+        QTest::newRow("decimal point") << false << QStringLiteral(",");
     }
     void formsReadBack()
     {
-        QFETCH(QString, separator);
+        QFETCH(bool, inRussian);
         QFETCH(QString, csvSeparator);
-        const std::string sep = separator.toStdString();
-        const std::vector<JournalCells> rows {journalCells(row74, sep), journalCells(row72, sep),
-                                              journalCells(rowKgf, sep)};
+        const JournalFormat &format = inRussian ? russian : american;
+        const std::string &sep = format.decimalSeparator;
+        const std::string dateTimeFormat = spreadsheetDateTimeFormat(format);
+        const std::vector<JournalCells> rows {
+            journalCells(row74, format), journalCells(row72, format), journalCells(rowKgf, format)};
         std::vector<Cells> expected {headers};
         for (const JournalCells &cells : rows)
             expected.push_back(textsOf(cells));
@@ -277,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(csv.starts_with("\xEF\xBB\xBF"));
         QCOMPARE(readCsv(csv.substr(3), csvSeparator.toLatin1().at(0)), expected);
 
-        const auto table = readHtmlTable(journalHtml(rows));
+        const auto table = readHtmlTable(journalHtml(rows, dateTimeFormat));
         QCOMPARE(table.size(), expected.size());
         for (std::size_t r = 0; r < table.size(); ++r) {
             QCOMPARE(table[r].size(), std::size_t(journalColumnCount));
@@ -290,12 +375,24 @@ private Q_SLOTS:
                     QVERIFY(cell.attributes.empty());
                     continue;
                 }
-                // LibreOffice reads sdval in the standard format sdnum names; Excel reads x:num.
+                // LibreOffice reads sdval in the format sdnum names; Excel reads x:num, a
+                // date-time in its mso-number-format.
                 const std::string machine = formatGeneral(*value, ".");
                 QCOMPARE(cell.attributes.at("sdval"), machine);
                 QCOMPARE(cell.attributes.at("x:num"), machine);
-                QCOMPARE(cell.attributes.at("sdnum"), std::string("1033;"));
-                QCOMPARE(parseGeneral(machine, "."), value);
+                const std::optional<double> read = parseGeneral(machine, ".");
+                QVERIFY(read);
+                if (c == std::size_t(JournalColumn::DateTime)) {
+                    // to a hundredth of a second; fifteen digits hold no more of a date-time
+                    QVERIFY(std::abs(*read - *value) * 86400 < 0.01);
+                    QCOMPARE(cell.attributes.at("sdnum"), "1033;0;" + dateTimeFormat);
+                    QCOMPARE(cell.attributes.at("style"),
+                             "mso-number-format:\"" + dateTimeFormat + '"');
+                } else {
+                    QCOMPARE(read, value);
+                    QCOMPARE(cell.attributes.at("sdnum"), std::string("1033;"));
+                    QVERIFY(!cell.attributes.contains("style"));
+                }
             }
         }
     }
@@ -305,7 +402,7 @@ private Q_SLOTS:
     {
         QCOMPARE(split(journalTsv({}), "\t"), headers);
         QCOMPARE(readCsv(journalCsv({}, ",").substr(3), ';'), std::vector<Cells> {headers});
-        const auto table = readHtmlTable(journalHtml({}));
+        const auto table = readHtmlTable(journalHtml({}, "dd"));
         QCOMPARE(table.size(), std::size_t(1));
         QCOMPARE(table[0].size(), headers.size());
     }
@@ -314,10 +411,11 @@ private Q_SLOTS:
     // cell it was in.
     void cellsHoldingMarkupAndQuotes()
     {
-        const Cells texts {"<b>", "a & b", "\"1\"", "</td><td>x", "&amp;", "'", "x; \"y\", z"};
+        const Cells texts {"<b>",   "a & b", "\"1\"",       "</td><td>x",
+                           "&amp;", "'",     "x; \"y\", z", "К-1;\r\nК-2"};
         const std::vector<JournalCells> rows {cellsOfTexts(texts)};
 
-        const auto table = readHtmlTable(journalHtml(rows));
+        const auto table = readHtmlTable(journalHtml(rows, "dd"));
         QCOMPARE(table.size(), std::size_t(2));
         QCOMPARE(table[1].size(), texts.size());
         for (std::size_t c = 0; c < texts.size(); ++c)

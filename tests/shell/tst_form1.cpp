@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,7 +48,20 @@ private Q_SLOTS:
         form.resize(form.width() / 2, form.height() / 2);
         QCOMPARE(form.centralWidget()->size(), client);
 
-        // "Файл" holds only "Выход"; "?" holds "Помощь", a separator and "О программе".
+        // «Файл», «Отчёт», «?»: "Файл" holds only "Выход"; "Отчёт" the journal and its saving;
+        // "?" holds "Помощь", a separator and "О программе".
+        QStringList menus;
+        for (const QAction *menu : form.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(
+            menus,
+            (QStringList {QStringLiteral("Файл"), QStringLiteral("Отчёт"), QStringLiteral("?")}));
+        const auto *journal = form.findChild<QAction *>(QStringLiteral("mnuReportJournal"));
+        const auto *save = form.findChild<QAction *>(QStringLiteral("mnuReportSave"));
+        QVERIFY(journal && save);
+        QCOMPARE(journal->text(), QStringLiteral("Журнал расчётов"));
+        QCOMPARE(journal->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QVERIFY(!form.findChild<QAction *>(QStringLiteral("mnuFileNew")));
         const auto *exit = form.findChild<QAction *>(QStringLiteral("mnuFileExit"));
         const auto *help = form.findChild<QAction *>(QStringLiteral("mnuHelpText"));

@@ -4,6 +4,7 @@
 // for it; brought to the front when already shown, kept while calculators open and close, never
 // keeping the program alive; the main window's menus are as they were.
 #include "expectedtexts.h"
+#include "platform/filesave.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 #include "windows/journalwindow.h"
@@ -12,12 +13,16 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using vornel::CalculatorWindow;
@@ -84,7 +89,7 @@ QStringList tablesIn(const JournalWindow *journal)
     QStringList tables;
     const QAbstractItemModel *model = journal->view()->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        tables << model->index(row, 1).data().toString();
+        tables << model->index(row, int(vornel::JournalColumn::Table)).data().toString();
     return tables;
 }
 
@@ -97,8 +102,7 @@ private Q_SLOTS:
     void init() { beginGuiTest(); }
     void cleanup() { endGuiTest(); }
 
-    // None at start; Ctrl+H in the main window opens it, empty, beside the main window, whose
-    // menus stay as they were.
+    // None at start; Ctrl+H in the main window opens it, empty, beside the main window.
     void noJournalAtStartAndCtrlHInTheMainWindow()
     {
         Shell shell;
@@ -107,11 +111,6 @@ private Q_SLOTS:
         QVERIFY(form1);
         QVERIFY(QTest::qWaitForWindowActive(form1));
         QVERIFY(!topLevel<JournalWindow>());
-        QStringList menus;
-        for (const QAction *menu : form1->menuBar()->actions())
-            menus << menu->text();
-        QCOMPARE(menus, (QStringList {QStringLiteral("Файл"), QStringLiteral("?")}));
-        QVERIFY(!form1->findChild<QAction *>(QStringLiteral("mnuReportJournal")));
         form1->move(form1->screen()->availableGeometry().topLeft());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
         JournalWindow *journal = topLevel<JournalWindow>();
@@ -218,6 +217,58 @@ private Q_SLOTS:
         QVERIFY(journal->isVisible());
         QCOMPARE(journal->view()->model()->rowCount(), 3);
         QCOMPARE(boxes.boxes.size(), 3);
+    }
+
+    // Ctrl+S in a calculator saves the journal through the same dialog, owned by the
+    // calculator, without the journal's window ever shown; the row carries the date and time it
+    // was made at and the table.
+    void ctrlSInACalculatorSavesTheJournal()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        BoxRecorder boxes;
+        Shell shell;
+        shell.start();
+        CalculatorWindow *table72 = open("Command1");
+        QVERIFY(table72);
+        const QDateTime before = QDateTime::currentDateTime();
+        calculate(table72, QStringLiteral("85"), QStringLiteral("315"));
+        const QDateTime after = QDateTime::currentDateTime();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("журнал.csv"));
+        QList<QWidget *> owners;
+        QStringList offered;
+        vornel::platform::setSaveDialogHandler(
+            [&](QWidget *owner, const QString &, const QString &, const QStringList &filters) {
+                owners << owner;
+                offered = filters;
+                return vornel::platform::DialogAnswer {path, filters.constLast()};
+            });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        vornel::platform::setSaveDialogHandler({});
+        QLocale::setDefault(QLocale::c());
+
+        QCOMPARE(owners, QList<QWidget *> {table72});
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(offered.constFirst(), QStringLiteral("Книга Excel (*.xlsx)"));
+        QVERIFY(!topLevel<JournalWindow>());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 3); // the header, the row, and the end of the last line
+        const QStringList cells = lines[1].split(u';');
+        const auto timeText = [](const QDateTime &time) {
+            const vornel::JournalFormat format {",", "dd.MM.yyyy"};
+            return QString::fromStdString(vornel::journalDateTimeText(
+                {time.date().year(), time.date().month(), time.date().day(), time.time().hour(),
+                 time.time().minute(), time.time().second()},
+                format));
+        };
+        const QString made = cells.value(int(vornel::JournalColumn::DateTime));
+        QVERIFY2(made >= timeText(before) && made <= timeText(after) &&
+                     made.size() == timeText(before).size(),
+                 qPrintable(made));
+        QCOMPARE(cells.value(int(vornel::JournalColumn::Table)), QStringLiteral("72"));
+        QCOMPARE(cells.value(int(vornel::JournalColumn::Result)), QStringLiteral("0,567"));
     }
 
     // The journal goes with the program: left open, it does not keep the program running.

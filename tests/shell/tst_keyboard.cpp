@@ -79,10 +79,16 @@ private Q_SLOTS:
         QVERIFY(file);
         QTRY_VERIFY_WITH_TIMEOUT(file->isVisible(), 2000);
         QCOMPARE(bar->activeAction(), file->menuAction());
-        // From there the arrow keys reach the other menu, "О программе" included.
+        // From there the arrow keys reach the other menus in their order, «Отчёт» then «?» with
+        // "О программе".
         QTest::keyClick(file, Qt::Key_Right);
+        auto *report = window->findChild<QMenu *>(QStringLiteral("mnuReport"));
+        QVERIFY(report);
+        QTRY_VERIFY_WITH_TIMEOUT(report->isVisible(), 2000);
+        QTest::keyClick(report, Qt::Key_Right);
         auto *help = window->findChild<QMenu *>(QStringLiteral("mnuHelp"));
         QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), 2000);
+        QVERIFY(!report->isVisible());
         help->close();
     }
 

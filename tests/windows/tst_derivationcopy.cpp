@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(clipboardText(), QStringLiteral("kept"));
     }
 
-    // The menus the windows had keep their items, texts and shortcuts; "Отчёт" follows them.
+    // The menus keep their items, texts and shortcuts, in the order «Файл», «Отчёт», «?».
     void menusKeepTheirItemsAndTheReportMenuFollows_data()
     {
         QTest::addColumn<int>("table");
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QMenuBar *bar = window->menuBar();
         QCOMPARE(
             itemTexts(bar->actions()),
-            (QStringList {QStringLiteral("Файл"), QStringLiteral("?"), QStringLiteral("Отчёт")}));
+            (QStringList {QStringLiteral("Файл"), QStringLiteral("Отчёт"), QStringLiteral("?")}));
         const auto menu = [&window](const char *name) {
             return window->findChild<QMenu *>(QString::fromLatin1(name));
         };
@@ -153,9 +153,9 @@ private Q_SLOTS:
         QCOMPARE(itemTexts(menu("mnuHelp")->actions()),
                  (QStringList {QStringLiteral("Помощь"), QStringLiteral("--"),
                                QStringLiteral("О программе")}));
-        QCOMPARE(
-            itemTexts(menu("mnuReport")->actions()),
-            (QStringList {texts::copyWithDerivation, QStringLiteral("--"), texts::journalItem}));
+        QCOMPARE(itemTexts(menu("mnuReport")->actions()),
+                 (QStringList {texts::copyWithDerivation, QStringLiteral("--"), texts::journalItem,
+                               texts::journalSaveItem}));
         const auto shortcut = [&window](const char *name) {
             return window->findChild<QAction *>(QString::fromLatin1(name))->shortcut();
         };
@@ -165,6 +165,7 @@ private Q_SLOTS:
         QCOMPARE(shortcut("mnuHelpAbout"), QKeySequence());
         QCOMPARE(shortcut("mnuReportCopy"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(shortcut("mnuReportJournal"), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(shortcut("mnuReportSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 
     // Ctrl+H asks for the journal, from any field and with or without a result.
@@ -177,6 +178,20 @@ private Q_SLOTS:
         field(window.get(), "Text2")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(asked.size(), 2);
+    }
+
+    // Ctrl+S asks for the journal's saving, from any field, and for nothing else.
+    void ctrlSAsksToSaveTheJournal()
+    {
+        const auto window = openCalculator(72);
+        QVERIFY(showActive(window.get()));
+        QSignalSpy save(window.get(), &CalculatorWindow::journalSaveRequested);
+        QSignalSpy shown(window.get(), &CalculatorWindow::journalRequested);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        field(window.get(), "Text2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(save.size(), 2);
+        QCOMPARE(shown.size(), 0);
     }
 
     // One announcement for each accepted calculation, with the derivation the copy gives, once

@@ -4,6 +4,7 @@
 // meets.
 #include "expectedtexts.h"
 #include "platform/filesave.h"
+#include "platform/messagebox.h"
 #include "platform/windowgeometry.h"
 #include "windows/journalmodel.h"
 #include "windows/journalwindow.h"
@@ -19,7 +20,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -28,6 +32,8 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace vornel;
@@ -35,12 +41,19 @@ using namespace vornel::test;
 
 namespace {
 
-// Three calculations in two tables, as an engineer's session might hold them.
+QDateTime onJan3(int hours, int minutes, int seconds)
+{
+    return {QDate(2027, 1, 3), QTime(hours, minutes, seconds)};
+}
+
+// Three calculations in two tables for two members, one unnamed, as an engineer's session might
+// hold them.
 void fillThreeRows(JournalModel &model)
 {
-    model.append(*derive(Table::Table72, 84.6, 315, UnitsCode::Mpa), QTime(9, 5, 7));
-    model.append(*derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2), QTime(9, 6, 0));
-    model.append(*derive(Table::Table74, 2.75, 0.25), QTime(10, 0, 30));
+    model.append(*derive(Table::Table72, 84.6, 315, UnitsCode::Mpa), onJan3(9, 5, 7),
+                 QStringLiteral(" К-1 "));
+    model.append(*derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2), onJan3(9, 6, 0));
+    model.append(*derive(Table::Table74, 2.75, 0.25), onJan3(10, 0, 30), QStringLiteral("Б-2"));
 }
 
 // The lines of the three calculations, as the worked examples give them (read when asked: the
@@ -65,16 +78,15 @@ QString lineOf74()
 // words).
 const QStringList headerCells = [] {
     QStringList cells;
-    for (int column = 0; column < journalColumnCount; ++column) {
-        const std::string_view header = journalHeader(JournalColumn(column));
-        cells << QString::fromUtf8(header.data(), qsizetype(header.size()));
-    }
+    for (int column = 0; column < journalColumnCount; ++column)
+        cells << QString::fromStdString(journalHeader(JournalColumn(column)));
     return cells;
 }();
 
 QStringList row72()
 {
-    return {QStringLiteral("09:05:07"),
+    return {QStringLiteral("03.01.2027 09:05:07"),
+            QStringLiteral("К-1"),
             QStringLiteral("72"),
             QStringLiteral("84,6"),
             QStringLiteral("315"),
@@ -84,7 +96,8 @@ QStringList row72()
 }
 QStringList rowKgf()
 {
-    return {QStringLiteral("09:06:00"),
+    return {QStringLiteral("03.01.2027 09:06:00"),
+            QString(),
             QStringLiteral("72"),
             QStringLiteral("50"),
             QStringLiteral("3875,4"),
@@ -94,7 +107,8 @@ QStringList rowKgf()
 }
 QStringList row74()
 {
-    return {QStringLiteral("10:00:30"),
+    return {QStringLiteral("03.01.2027 10:00:30"),
+            QStringLiteral("Б-2"),
             QStringLiteral("74"),
             QStringLiteral("2,75"),
             QStringLiteral("0,25"),
@@ -226,6 +240,7 @@ struct DialogStandIn
     QList<Asked> asked;
 };
 
+const QString xlsxFilter = QStringLiteral("Книга Excel (*.xlsx)");
 const QString htmlFilter = QStringLiteral("Таблица HTML (*.html)");
 const QString csvFilter = QStringLiteral("Таблица CSV (*.csv)");
 
@@ -266,10 +281,10 @@ private Q_SLOTS:
     {
         QCOMPARE(window->windowTitle(), texts::journalTitle);
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->columnCount(), 7);
+        QCOMPARE(model->columnCount(), 8);
         const QList<QStringList> expected {row72(), rowKgf(), row74()};
         for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 7; ++column) {
+            for (int column = 0; column < 8; ++column) {
                 QCOMPARE(model->index(row, column).data().toString(), expected[row][column]);
             }
         }
@@ -339,12 +354,191 @@ private Q_SLOTS:
                           view->visualRect(model->index(1, 2)).center());
         QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(view->selectionModel()->selectedRows().first().row(), 1);
-        QCOMPARE(view->selectionModel()->selectedIndexes().size(), 7);
+        QCOMPARE(view->selectionModel()->selectedIndexes().size(), 8);
 
         view->clearSelection();
         QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboardText(), QStringLiteral("kept"));
+    }
+
+    // Del removes the selected rows, whichever were picked; Ctrl+Z brings the last removal
+    // back to its places, selected, the one before it next, even around a row made in between;
+    // with nothing to bring back, «Отменить удаление» is disabled.
+    void removeAndUndo_data()
+    {
+        QTest::addColumn<QList<int>>("picked"); // rows selected before Del
+        QTest::addColumn<QList<int>>("second"); // selected before a second Del; none: no second
+        QTest::addColumn<bool>("rowBetween"); // a new row is made before the undoing
+        QTest::newRow("the middle row") << QList<int> {1} << QList<int> {} << false;
+        QTest::newRow("the first and the last") << QList<int> {2, 0} << QList<int> {} << false;
+        QTest::newRow("all three") << QList<int> {0, 1, 2} << QList<int> {} << false;
+        QTest::newRow("two removals, undone last first")
+            << QList<int> {0} << QList<int> {1} << false;
+        QTest::newRow("a row made between the removal and its undoing")
+            << QList<int> {0, 1} << QList<int> {} << true;
+    }
+    void removeAndUndo()
+    {
+        QFETCH(QList<int>, picked);
+        QFETCH(QList<int>, second);
+        QFETCH(bool, rowBetween);
+        QAction *undo = window->findChild<QAction *>(QStringLiteral("journalUndo"));
+        QVERIFY(undo);
+        QVERIFY(!undo->isEnabled());
+        const QList<QStringList> all = shownCells(*model);
+        const auto select = [this](const QList<int> &rows) {
+            view->clearSelection();
+            for (const int row : rows) {
+                view->selectionModel()->select(
+                    model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+        };
+        const auto without = [](QList<QStringList> rows, QList<int> gone) {
+            std::sort(gone.begin(), gone.end(), std::greater<>());
+            for (const int row : gone)
+                rows.removeAt(row);
+            return rows;
+        };
+        select(picked);
+        QTest::keyClick(view, Qt::Key_Delete);
+        const QList<QStringList> afterFirst = without(all, picked);
+        QCOMPARE(shownCells(*model), afterFirst);
+        QVERIFY(undo->isEnabled());
+        if (!second.isEmpty()) {
+            select(second);
+            QTest::keyClick(view, Qt::Key_Delete);
+            QCOMPARE(shownCells(*model), without(afterFirst, second));
+            QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(shownCells(*model), afterFirst);
+        }
+        QList<QStringList> expected = all;
+        if (rowBetween) {
+            model->append(*derive(Table::Table75, 0.6, 0.3), onJan3(12, 0, 0));
+            expected << shownCells(*model).constLast();
+        }
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shownCells(*model), expected);
+        QList<int> selected;
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
+            selected << index.row();
+        std::sort(selected.begin(), selected.end());
+        std::sort(picked.begin(), picked.end());
+        QCOMPARE(selected, picked);
+        QVERIFY(!undo->isEnabled());
+        // nothing more to bring back
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shownCells(*model), expected);
+    }
+
+    // Del without a selection removes nothing and leaves nothing to undo.
+    void deleteWithoutASelection()
+    {
+        view->clearSelection();
+        QTest::keyClick(view, Qt::Key_Delete);
+        QCOMPARE(model->rowCount(), 3);
+        QVERIFY(!window->findChild<QAction *>(QStringLiteral("journalUndo"))->isEnabled());
+    }
+
+    // «Правка» → «Очистить журнал…» asks once, over the journal, how many rows go; only a yes
+    // empties it, and Ctrl+Z brings every row back. An empty journal asks nothing.
+    void clearAsksOnce_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void clearAsksOnce()
+    {
+        QFETCH(bool, yes);
+        QList<QPair<QWidget *, QString>> asked;
+        platform::setQuestionHandler([&](QWidget *owner, const QString &text, const QString &) {
+            asked << qMakePair(owner, text);
+            return yes;
+        });
+        const QList<QStringList> all = shownCells(*model);
+        QAction *clear = window->findChild<QAction *>(QStringLiteral("journalClear"));
+        QVERIFY(clear);
+        QVERIFY(window->findChild<QMenu *>(QStringLiteral("journalEditMenu"))
+                    ->actions()
+                    .contains(clear));
+        clear->trigger();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].first, window.get());
+        QVERIFY2(asked[0].second.contains(QStringLiteral("(3)")), qPrintable(asked[0].second));
+        QCOMPARE(model->rowCount(), yes ? 0 : 3);
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shownCells(*model), all);
+        if (yes) {
+            model->removeRowList(model->allRows());
+            clear->trigger();
+            QCOMPARE(asked.size(), 1);
+        }
+        platform::setQuestionHandler({});
+    }
+
+    // The journal's menus: «Файл» with «Сохранить…»; «Правка» with the undoing, the copy, the
+    // member's mark and the removals, each with its key.
+    void menusAndTheirKeys()
+    {
+        QStringList menus;
+        for (const QAction *menu : window->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList {QStringLiteral("Файл"), QStringLiteral("Правка")}));
+        QStringList items;
+        for (const QAction *item :
+             window->findChild<QMenu *>(QStringLiteral("journalEditMenu"))->actions())
+            items << (item->isSeparator() ? QStringLiteral("--")
+                                          : item->text() + u' ' + item->shortcut().toString());
+        QCOMPARE(items,
+                 (QStringList {QStringLiteral("Отменить удаление Ctrl+Z"), QStringLiteral("--"),
+                               QStringLiteral("Копировать Ctrl+C"),
+                               QStringLiteral("Выделить всё Ctrl+A"), QStringLiteral("--"),
+                               QStringLiteral("Изменить элемент F2"), QStringLiteral("--"),
+                               QStringLiteral("Удалить строки Del"),
+                               QStringLiteral("Очистить журнал… ")}));
+    }
+
+    // The member's mark is typed in its cell: F2 opens the current row's wherever its current
+    // cell is, a double click opens it and no other cell; the mark is kept trimmed and goes with
+    // the row into the copies. Del and Ctrl+Z in the mark edit the mark, not the rows.
+    void memberMarkTypedInItsCell()
+    {
+        const QModelIndex result = model->index(1, int(JournalColumn::Result));
+        const QModelIndex member = model->index(1, int(JournalColumn::Member));
+        view->setCurrentIndex(result);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QVERIFY(view->visualRect(member).contains(editor->geometry().center()));
+        QTest::keyClicks(editor, QStringLiteral(" F-12x"));
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClick(editor, Qt::Key_Delete); // the blank, not the row
+        QTest::keyClick(editor, Qt::Key_Return);
+        // the view commits the edit once the key's handling has returned
+        QTRY_COMPARE(member.data().toString(), QStringLiteral("F-12"));
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->plainText({1}).split(u'\n').value(1).split(u'\t').value(1),
+                 QStringLiteral("F-12"));
+
+        // a double click on another cell opens nothing, on the mark's cell its editor
+        const auto doubleClick = [this](const QModelIndex &index) {
+            const QPoint at = view->visualRect(index).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        };
+        doubleClick(result);
+        QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        doubleClick(model->index(0, int(JournalColumn::Member)));
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("К-1"));
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("  "));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(model->index(0, int(JournalColumn::Member)).data().toString(), QString());
+        QVERIFY(!window->findChild<QAction *>(QStringLiteral("journalUndo"))->isEnabled());
     }
 
     // A screen reader meets a window holding a table with the journal's headers, whose cells
@@ -361,8 +555,10 @@ private Q_SLOTS:
         QAccessibleTableInterface *cells = table->tableInterface();
         QVERIFY(cells);
         QCOMPARE(cells->rowCount(), 3);
-        QCOMPARE(cells->columnCount(), 7);
-        QCOMPARE(cells->columnDescription(int(JournalColumn::Result)), QStringLiteral("Результат"));
+        QCOMPARE(cells->columnCount(), 8);
+        // each quantity of the column on a line of its own, as the header shows them
+        QCOMPARE(cells->columnDescription(int(JournalColumn::Result)),
+                 QStringLiteral("φ (72, Д.1)\nφe (74, 75)"));
         QAccessibleInterface *cell = cells->cellAt(1, int(JournalColumn::Second));
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("3875,4"));
@@ -384,6 +580,11 @@ private Q_SLOTS:
 
         const QString ru = QStringLiteral("ru_RU");
         const QString en = QStringLiteral("en_US");
+        QTest::newRow("XLSX by its filter") << "журнал" << xlsxFilter << ru << "журнал"
+                                            << "xlsx" << false;
+        QTest::newRow("XLSX by its suffix, whatever the filter")
+            << "итоги.XLSX" << csvFilter << en << "итоги.XLSX"
+            << "xlsx" << false;
         QTest::newRow("CSV by its filter") << "журнал" << csvFilter << ru << "журнал"
                                            << "csv;" << false;
         QTest::newRow("CSV by its suffix, whatever the filter")
@@ -403,6 +604,9 @@ private Q_SLOTS:
         QTest::newRow("a file there is replaced")
             << "journal.csv" << csvFilter << ru << "journal.csv"
             << "csv;" << true;
+        QTest::newRow("a workbook there is replaced")
+            << "journal.xlsx" << xlsxFilter << ru << "journal.xlsx"
+            << "xlsx" << true;
     }
     void saveEveryRow()
     {
@@ -428,16 +632,20 @@ private Q_SLOTS:
 
         QCOMPARE(dialog.asked.size(), 1);
         QCOMPARE(dialog.asked[0].owner, window.get());
-        QCOMPARE(dialog.asked[0].filters, (QStringList {htmlFilter, csvFilter}));
+        QCOMPARE(dialog.asked[0].filters, (QStringList {xlsxFilter, htmlFilter, csvFilter}));
         QCOMPARE(QFileInfo(dialog.asked[0].suggested).fileName(),
-                 QStringLiteral("Журнал расчётов.html"));
+                 QStringLiteral("Журнал расчётов.xlsx"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {saved});
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const QList<QStringList> expected = QList<QStringList> {headerCells} + shownCells(*model);
         QCOMPARE(expected.size(), 4);
-        if (kind == QStringLiteral("html")) {
+        if (kind == QStringLiteral("xlsx")) {
+            // a ZIP archive, whose cells tst_journalxlsx reads back with a spreadsheet's reader
+            QVERIFY(bytes.startsWith("PK\x03\x04"));
+            QVERIFY(bytes.contains("xl/worksheets/sheet1.xml"));
+        } else if (kind == QStringLiteral("html")) {
             QCOMPARE(htmlTableCells(QString::fromUtf8(bytes)), expected);
             QVERIFY(bytes.contains("<meta charset=\"utf-8\">"));
         } else {
@@ -466,11 +674,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a folder where no file can be made")
+        // Each reason as the system's error tells it, never beside words that contradict it.
+        QTest::newRow("a folder without the rights to write in it")
             << unwritableFolder(scratch.path()) + QStringLiteral("/журнал.csv")
-            << QStringLiteral("нет прав на запись в эту папку или в этот файл");
+            << QStringLiteral("нет прав на запись в эту папку (");
         QTest::newRow("no such folder") << scratch.filePath(QStringLiteral("нет такой/журнал.html"))
-                                        << QStringLiteral("такой папки нет");
+                                        << QStringLiteral("такой папки нет (");
+        QTest::newRow("no such folder for a workbook")
+            << scratch.filePath(QStringLiteral("нет такой/журнал.xlsx"))
+            << QStringLiteral("такой папки нет (");
+        // A folder of the system's own kind that is there but makes no file (Linux's /proc),
+        // which the system tells as no such file.
+        if (QFileInfo(QStringLiteral("/proc/self/status")).isFile()) {
+            QTest::newRow("a folder that makes no file")
+                << QStringLiteral("/proc/журнал.csv")
+                << QStringLiteral("в этой папке файл создать нельзя (");
+        }
         const QString folder = scratch.filePath(QStringLiteral("папка.csv"));
         QDir().mkpath(folder);
         QTest::newRow("the name of a folder") << folder << QStringLiteral("так названа папка");
@@ -593,7 +812,7 @@ private Q_SLOTS:
     {
         for (int k = 0; k < 60; ++k)
             model->append(*derive(Table::Table72, 20 + k, 300, UnitsCode::Mpa),
-                          QTime(11, 0, k % 60));
+                          onJan3(11, 0, k % 60));
         settle();
         const QRect last = view->visualRect(model->index(model->rowCount() - 1, 0));
         QVERIFY(view->viewport()->rect().contains(last));

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The journal as an XLSX workbook, written by libxlsxwriter: one sheet «Журнал» with the header
+// row, bold and frozen, above the rows in the order given. A number is a number cell and the date
+// and time a date-time cell with its display format, so a spreadsheet of any locale reads them
+// as what they are; a text is a string cell. Each column is as wide as its longest text, the
+// line's column a fixed width with its text wrapped.
+
+#include "core/journaltext.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vornel {
+
+// Writes `rows` into the new file `path` (UTF-8), date-time cells shown in `dateTimeFormat`
+// (spreadsheetDateTimeFormat()), the library's working files in the folder `workFolder`. The
+// paths are the library's own: give a file name in a folder of plain ASCII letters where the
+// system takes paths in a narrow code page. On failure, the library's reason in English.
+[[nodiscard]] std::optional<std::string> writeJournalXlsx(const std::string &path,
+                                                          const std::string &workFolder,
+                                                          std::span<const JournalCells> rows,
+                                                          std::string_view dateTimeFormat);
+
+} // namespace vornel
