@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <xlsxwriter.h>
 
 namespace vornel {
@@ -24,12 +25,38 @@ std::size_t charactersOf(std::string_view text)
     }));
 }
 
+// For its lifetime, the C library writes numbers with a point: libxlsxwriter prints a cell's
+// number with printf, which takes the decimal separator of LC_NUMERIC, and a program that runs
+// in the user's locale (Qt sets it from the environment) would write 0,567 into the file, which
+// no reader takes for a number.
+class NumbersWithAPoint
+{
+public:
+    NumbersWithAPoint()
+    {
+        if (const char *current = std::setlocale(LC_NUMERIC, nullptr))
+            m_before = current;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~NumbersWithAPoint()
+    {
+        if (!m_before.empty())
+            std::setlocale(LC_NUMERIC, m_before.c_str());
+    }
+    NumbersWithAPoint(const NumbersWithAPoint &) = delete;
+    NumbersWithAPoint &operator=(const NumbersWithAPoint &) = delete;
+
+private:
+    std::string m_before;
+};
+
 } // namespace
 
 std::optional<std::string> writeJournalXlsx(const std::string &path, const std::string &workFolder,
                                             std::span<const JournalCells> rows,
                                             std::string_view dateTimeFormat)
 {
+    const NumbersWithAPoint point;
     std::string folder = workFolder;
     lxw_workbook_options options {};
     options.tmpdir = folder.data();

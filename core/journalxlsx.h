@@ -5,7 +5,8 @@
 // row, bold and frozen, above the rows in the order given. A number is a number cell and the date
 // and time a date-time cell with its display format, so a spreadsheet of any locale reads them
 // as what they are; a text is a string cell. Each column is as wide as its longest text, the
-// line's column a fixed width with its text wrapped.
+// line's column a fixed width with its text wrapped. Numbers are written with a point whatever
+// the C library's LC_NUMERIC, which is set back as it was.
 
 #include "core/journaltext.h"
 

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 
 using namespace vornel;
 using namespace vornel::test;
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void init() { beginGuiTest(); }
     void cleanup()
     {
+        std::setlocale(LC_NUMERIC, "C");
         platform::setSaveDialogHandler({});
         QLocale::setDefault(QLocale::c());
         endGuiTest();
@@ -90,6 +92,16 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QString, dateFormat);
         QLocale::setDefault(QLocale(locale));
+        // The C library in the user's locale too, as the program runs: its printf then writes
+        // numbers with the user's decimal separator.
+        const QByteArray cLocale = (locale + QStringLiteral(".UTF-8")).toLatin1();
+        if (!std::setlocale(LC_NUMERIC, cLocale.constData())) {
+            const QString missing = QStringLiteral("the locale ") + QString::fromLatin1(cLocale) +
+                QStringLiteral(" is not installed (scripts/test makes it)");
+            if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
+                QFAIL(qPrintable(missing));
+            QSKIP(qPrintable(missing));
+        }
         JournalModel model;
         const QDate day(2027, 1, 3);
         const Derivation of72 = *derive(Table::Table72, 84.6, 315, UnitsCode::Mpa);
@@ -111,6 +123,7 @@ private Q_SLOTS:
         saveJournalAs(nullptr, model);
         QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.boxes.value(0).text));
         QCOMPARE(QDir::currentPath(), currentBefore);
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), cLocale);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"журнал.xlsx"});
 
         QString failure;
