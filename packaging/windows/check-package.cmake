@@ -67,6 +67,10 @@ set(texts
     "licenses/GCC/copyright.txt|GCC RUNTIME LIBRARY EXCEPTION"
     "licenses/winpthreads/NOTE.txt|libwinpthread-1.dll"
     "licenses/winpthreads/copyright.txt|Files: mingw-w64-libraries/winpthreads/"
+    "licenses/libxlsxwriter/NOTE.txt|Debian's[ \n]+source packages libxlsxwriter "
+    "licenses/libxlsxwriter/License.txt|Libxlsxwriter is released under a FreeBSD license"
+    "licenses/libxlsxwriter/copyright.txt|Upstream-Name: libxlsxwriter"
+    "licenses/zlib/copyright.txt|Upstream-Name: zlib"
     # Qt's Russian texts, which the program loads
     "translations/qtbase_ru.qm|")
 set(text_names "")

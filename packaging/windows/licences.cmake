@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The texts that ship beside vornel.exe in the zip and in both installers: the README the about
 # box points to, the program's licence, and the licences of what ships with it: Qt (LGPL-3), the
-# GCC run-time (GPL-3 with the GCC Runtime Library Exception) and winpthreads. The licence texts
+# GCC run-time (GPL-3 with the GCC Runtime Library Exception), winpthreads, and libxlsxwriter
+# with zlib, which vornel.exe links. The licence texts
 # and copyright files are Debian's, from the packages the shipped DLLs were built or taken from;
 # a note for each names that package and its version.
 
@@ -154,6 +155,45 @@ their place on a Debian system, /usr/share/common-licenses/NAME, are
 ..\\common-licenses\\NAME.txt here.
 ")
 
+    # libxlsxwriter and zlib: linked into vornel.exe from the static build scripts/windows leaves
+    # in VORNEL_XLSXWRITER_ROOT, with the licence texts of the sources it was built from.
+    set(xlsx_licences ${VORNEL_XLSXWRITER_ROOT}/licenses)
+    set(xlsx_copyright ${xlsx_licences}/libxlsxwriter/copyright)
+    set(zlib_copyright ${xlsx_licences}/zlib/copyright)
+    foreach(path ${xlsx_licences}/libxlsxwriter/License.txt ${xlsx_copyright} ${zlib_copyright}
+            ${VORNEL_XLSXWRITER_ROOT}/.vornel-complete)
+        vornel_required_text(${path})
+    endforeach()
+    file(STRINGS ${VORNEL_XLSXWRITER_ROOT}/.vornel-complete xlsx_stamp)
+    set(xlsx_version "")
+    set(zlib_version "")
+    foreach(line IN LISTS xlsx_stamp)
+        if(line MATCHES "^libxlsxwriter (.+)$")
+            set(xlsx_version "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^zlib (.+)$")
+            set(zlib_version "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    file(WRITE ${dir}/xlsxwriter-note.txt
+"libxlsxwriter and zlib
+
+vornel.exe writes the journal's workbooks (.xlsx) with libxlsxwriter, which compresses them
+with zlib; both are linked into vornel.exe. They were built with MinGW-w64 from Debian's
+source packages libxlsxwriter ${xlsx_version} and zlib ${zlib_version}, unchanged (on
+Debian: apt-get source libxlsxwriter=${xlsx_version} zlib=${zlib_version}); how is in the
+program's own sources, scripts/windows. The same files are on Debian's archive of every
+version it published, https://snapshot.debian.org/package/libxlsxwriter/${xlsx_version}/ and
+https://snapshot.debian.org/package/zlib/${zlib_version}/.
+
+libxlsxwriter is under the BSD 2-Clause licence; the parts of other projects it includes
+are under their own licences: minizip under the zlib licence, tmpfileplus under the Mozilla
+Public License 2.0, the MD5 code in the public domain, queue.h and tree.h under BSD
+licences. License.txt is libxlsxwriter's own statement of them, copyright.txt the copyright
+file of its Debian source package. zlib is under the zlib licence (..\\zlib\\copyright.txt).
+The licence texts a copyright file names by their place on a Debian system,
+/usr/share/common-licenses/NAME, are ..\\common-licenses\\NAME.txt here.
+")
+
     set(pairs
         README.txt=${dir}/README.txt
         LICENSE.txt=${dir}/LICENSE.txt
@@ -166,11 +206,16 @@ their place on a Debian system, /usr/share/common-licenses/NAME, are
         licenses/GCC/GPL-3.txt=${common}/GPL-3
         licenses/GCC/copyright.txt=${gcc_copyright}
         licenses/winpthreads/NOTE.txt=${dir}/winpthreads-note.txt
-        licenses/winpthreads/copyright.txt=${winpthreads_copyright})
+        licenses/winpthreads/copyright.txt=${winpthreads_copyright}
+        licenses/libxlsxwriter/NOTE.txt=${dir}/xlsxwriter-note.txt
+        licenses/libxlsxwriter/License.txt=${xlsx_licences}/libxlsxwriter/License.txt
+        licenses/libxlsxwriter/copyright.txt=${xlsx_copyright}
+        licenses/zlib/copyright.txt=${zlib_copyright})
     # Every licence text a shipped copyright file names by its place on a Debian system ships
     # too, whole: on Windows there is no /usr/share/common-licenses.
     set(referenced "")
-    foreach(copyright ${qt_copyright} ${gcc_copyright} ${winpthreads_copyright})
+    foreach(copyright ${qt_copyright} ${gcc_copyright} ${winpthreads_copyright} ${xlsx_copyright}
+            ${zlib_copyright})
         file(STRINGS ${copyright} lines REGEX "/usr/share/common-licenses/")
         foreach(line IN LISTS lines)
             string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]"

@@ -136,7 +136,8 @@ check_texts() {
     local text
     for text in README.txt LICENSE.txt licenses/Qt/LGPL-3.txt licenses/Qt/GPL-3.txt \
         licenses/Qt/NOTE.txt licenses/Qt/copyright.txt licenses/GCC/RUNTIME-LIBRARY-EXCEPTION.txt \
-        licenses/GCC/GPL-3.txt licenses/winpthreads/copyright.txt; do
+        licenses/GCC/GPL-3.txt licenses/winpthreads/copyright.txt \
+        licenses/libxlsxwriter/License.txt licenses/zlib/copyright.txt; do
         [[ -s $2/$text ]] || fail "$1: no $text"
     done
 }
