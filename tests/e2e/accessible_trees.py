@@ -33,12 +33,15 @@ class Expected(typing.NamedTuple):
     no_labels: typing.Tuple[str, ...] = ()  # texts no label may show: marks read with their letter
 
 
+# «Файл», «Отчёт», «?», in this order in every window.
 MAIN_MENUS = [("menu item", "Файл"), ("menu item", "Выход"),
+              ("menu item", "Отчёт"), ("menu item", "Журнал расчётов"),
+              ("menu item", "Сохранить журнал…"),
               ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
 CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("menu item", "Выход"),
-                    ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе"),
                     ("menu item", "Отчёт"), ("menu item", "Копировать с выводом"),
-                    ("menu item", "Журнал расчётов")]
+                    ("menu item", "Журнал расчётов"), ("menu item", "Сохранить журнал…"),
+                    ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
 
 # Each button is described by the label beside it.
 FORM1 = Expected("frame", MAIN_MENUS + [

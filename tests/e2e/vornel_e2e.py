@@ -23,9 +23,11 @@ no AT-SPI exists (the Windows build under Wine), the caller turns this off with 
 
 import argparse
 import csv
+import datetime
 import html.parser
 import io
 import os
+import re
 import subprocess
 import sys
 
@@ -130,7 +132,12 @@ JOURNAL_ROWS = ([_PHI_85, _PHI_64, _PHI_64]  # Table 72, then its refused units 
                 + [_PHI_E_275, ("74", "0.5", "0.25", "", "0.922")]  # Table 74
                 + [_PHI_E_275] * 5  # REFUSED_74 corrected
                 + [("75", "0.5", "0.25", "", "0.8"), ("75", "0.6", "0.3", "", "0.766")])
-JOURNAL_HEADINGS = ["Время", "Таблица", "λ или λ̄", "Ry, m или тип", "Единицы Ry", "Результат", "Вывод"]
+JOURNAL_HEADINGS = ["Дата и время", "Элемент", "Таблица", "λ (72); λ̄ (74, Д.1); λ̄ef (75)",
+                    "Ry (72); mef (74); m (75); тип сечения (Д.1)", "Единицы Ry",
+                    "φ (72, Д.1); φe (74, 75)", "Вывод"]
+# The date and time of a row in the locale's short date form, the time after it.
+JOURNAL_TIME = {",": re.compile(r"\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d"),
+                ".": re.compile(r"\d{1,2}/\d{1,2}/\d\d \d\d:\d\d:\d\d")}
 JOURNAL_HEADER = "<tr>" + "".join(f"<th>{text}</th>" for text in JOURNAL_HEADINGS) + "</tr>"
 
 
@@ -184,6 +191,32 @@ JOURNAL_ROWS_D1 = ([("Д.1", "2.3", "b", "", "0.777"), ("Д.1", "1", "a", "", "0
 
 class Failure(Exception):
     pass
+
+
+def workbook_rows(path, sep):
+    """The rows of the workbook at PATH as texts of the journal in the locale whose decimal
+    separator is SEP, read by openpyxl: a number cell gives its number in the journal's form, a
+    date-time cell its date and time in the locale's short form, an empty cell ""; a cell of
+    another kind than the column holds gives a text that fails the comparison. The header row
+    is given as it stands."""
+    import openpyxl  # Debian's python3-openpyxl, which scripts/test installs
+
+    def text(column, value):
+        if value is None:
+            return ""
+        if column == 0:
+            if not isinstance(value, datetime.datetime):
+                return f"not a date-time: {value!r}"
+            if sep == ",":
+                return value.strftime("%d.%m.%Y %H:%M:%S")
+            return f"{value.month}/{value.day}/{value:%y %H:%M:%S}"
+        if column in (3, 4, 6) and isinstance(value, (int, float)) and not isinstance(value, bool):
+            return repr(float(value)).removesuffix(".0").replace(".", sep)
+        return value if isinstance(value, str) else f"not a text: {value!r}"
+
+    header, *rows = openpyxl.load_workbook(path).worksheets[0].iter_rows()
+    return ([[cell.value for cell in header]]
+            + [[text(k, cell.value) for k, cell in enumerate(row)] for row in rows])
 
 
 def check(condition, message):
@@ -365,14 +398,16 @@ class Walk:
 
     def open_about(self, owner):
         # the "?" menu from the keyboard: F10 opens the first menu (Alt does not enter the menu
-        # bar under every style: Adwaita's), Right opens "?" on its first item, Down passes the
-        # separator to "О программе"
+        # bar under every style: Adwaita's), Right opens «Отчёт» and Right again "?", the last,
+        # on its first item; Down passes the separator to "О программе"
         self.x.activate(owner)
         self.x.key("F10")
-        first = wait_until("the first menu open", self.x.popups, 5)
-        self.x.key("Right")
-        wait_until("the menu «?» open in its place",
-                   lambda: (lambda shown: shown and shown != first)(self.x.popups()), 5)
+        shown = wait_until("the first menu open", self.x.popups, 5)
+        for menu in ("«Отчёт»", "«?»"):
+            self.x.key("Right")
+            before = shown
+            shown = wait_until(f"the menu {menu} open in its place",
+                               lambda: (lambda now: now and now != before)(self.x.popups()), 5)
         self.x.key("Down", "Return")
         return self.open_window(ABOUT)
 
@@ -563,16 +598,19 @@ class Walk:
             cells = [node.name for node in nodes if node.role == "table cell"]
             headers = [node.name for node in nodes if "header" in node.role]
             if shown_first:
-                # the first row after its time
-                first_row = ["72", "85", "315", "МПа", self.num("0.567"), self.example(LINE_72)]
-                check(cells[1:7] == first_row,
-                      f"the journal's first row, as a screen reader reads it: {cells[:7]}")
+                # the first row after its date and time, no member named
+                first_row = ["", "72", "85", "315", "МПа", self.num("0.567"),
+                             self.example(LINE_72)]
+                check(cells[1:8] == first_row and JOURNAL_TIME[self.sep].fullmatch(cells[0]),
+                      f"the journal's first row, as a screen reader reads it: {cells[:8]}")
             else:
                 table, first, second, units, result = rows[-1]
                 last_row = [table, self.num(first), self.num(second), units, self.num(result)]
                 check(any(cells[k:k + 5] == last_row for k in range(len(cells))),
                       f"the journal's last row {last_row}, as a screen reader reads it: {cells}")
-            check("Результат" in headers, f"the journal's column headers: {headers}")
+            # each quantity of a column on a line of its own
+            check(JOURNAL_HEADINGS[6].replace("; ", "\n") in headers,
+                  f"the journal's column headers: {headers}")
         self.x.key("ctrl+a", "ctrl+c")
         want = [(table, self.num(first), self.num(second), units, self.num(result))
                 for table, first, second, units, result in rows]
@@ -585,20 +623,29 @@ class Walk:
         check(header.split("\t") == JOURNAL_HEADINGS,
               f"the journal's copy begins with {header!r}, not its header row")
         got = [tuple(line.split("\t")) for line in lines]
-        check(all(len(cells) == 7 for cells in got), f"the journal's lines: {got}")
-        check([cells[1:6] for cells in got] == want,
-              f"the journal's rows: {[cells[1:6] for cells in got]}, expected {want}")
-        check(got[0][6] == self.example(LINE_72), f"the journal's first line: {got[0][6]!r}")
+        check(all(len(cells) == 8 for cells in got), f"the journal's lines: {got}")
+        check([cells[2:7] for cells in got] == want,
+              f"the journal's rows: {[cells[2:7] for cells in got]}, expected {want}")
+        check(all(JOURNAL_TIME[self.sep].fullmatch(cells[0]) and cells[1] == "" for cells in got),
+              f"the journal's dates and members: {[cells[:2] for cells in got]}")
+        check(got[0][7] == self.example(LINE_72), f"the journal's first line: {got[0][7]!r}")
         html = self.x.selection("clipboard", "text/html") or ""
         check("<table>" in html and JOURNAL_HEADER in html and html.count("<tr>") == len(rows) + 1,
               f"the journal as HTML: {html!r}")
-        # the inputs' and the result's cells also carry their number with a point
+        # the inputs' and the result's cells also carry their number with a point, the date and
+        # time its serial number with the display format of the locale's date
         def cell(k, text):
             value = text.replace(self.sep, ".")
-            number = f' sdval="{value}" sdnum="1033;" x:num="{value}"' if k in (2, 3, 5) else ""
+            number = f' sdval="{value}" sdnum="1033;" x:num="{value}"' if k in (3, 4, 6) else ""
             return f"<td{number}>{text}</td>"
-        first_row = "<tr>" + "".join(cell(k, c) for k, c in enumerate(got[0])) + "</tr>"
-        check(first_row in html, f"the journal as HTML lacks its first row {first_row!r}: {html!r}")
+        date_format = r"dd\.mm\.yyyy hh:mm:ss" if self.sep == "," else r"m\/d\/yy hh:mm:ss"
+        first_row = re.compile(
+            r'<tr><td sdval="(\d+\.\d+)" sdnum="1033;0;' + re.escape(date_format)
+            + r'" x:num="\1" style="mso-number-format:&quot;' + re.escape(date_format) + '&quot;">'
+            + re.escape(got[0][0]) + "</td>"
+            + re.escape("".join(cell(k, c) for k, c in enumerate(got[0]) if k > 0) + "</tr>"))
+        check(first_row.search(html),
+              f"the journal as HTML lacks its first row {first_row.pattern!r}: {html!r}")
         self.save_journal(journal, [JOURNAL_HEADINGS] + [list(cells) for cells in got])
         check(self.beside(journal, wid), f"the journal moved over the calculator: its frame "
                                          f"{self.frame_rect(journal)}, the calculator's "
@@ -637,15 +684,17 @@ class Walk:
         """Ctrl+S in the journal JOURNAL saves every row, the header row WANT[0] first, as CSV and
         then as HTML, by the filter chosen in the save dialog; each file read back as a
         spreadsheet and a browser read it holds WANT."""
-        for suffix in ("csv", "html"):
+        for suffix in ("xlsx", "csv", "html"):
             # a new name each time: the dialog would ask before replacing a file
             path = os.path.join(self.x.env["XDG_RUNTIME_DIR"], f"journal-{len(want) - 1}-rows")
             self.x.activate(journal)
             self.x.key("ctrl+s")
             self.open_window(SAVE_DIALOG)
-            if suffix == "csv":
-                # the second filter, in the list after the name's field
-                self.x.key("Tab", "Down", "shift+Tab")
+            # the workbook's filter first, HTML's second and CSV's third, in the list after the
+            # name's field
+            downs = {"xlsx": 0, "html": 1, "csv": 2}[suffix]
+            if downs:
+                self.x.key("Tab", *["Down"] * downs, "shift+Tab")
             # the proposed name is replaced by the whole path, without a suffix: the dialog adds
             # the filter's
             self.x.key("End", "shift+Home")
@@ -657,7 +706,9 @@ class Walk:
             self.x.activate(journal)
             data = wait_until(f"the journal saved as {path}",
                               lambda: os.path.exists(path) and open(path, "rb").read(), 5)
-            if suffix == "csv":
+            if suffix == "xlsx":
+                rows = workbook_rows(path, self.sep)
+            elif suffix == "csv":
                 check(data.startswith(b"\xef\xbb\xbf"), f"{path} begins with {data[:8]!r}")
                 delimiter = ";" if self.sep == "," else ","
                 text = data[3:].decode("utf-8")

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -685,7 +686,7 @@ private Q_SLOTS:
             << QStringLiteral("такой папки нет (");
         // A folder of the system's own kind that is there but makes no file (Linux's /proc),
         // which the system tells as no such file.
-        if (QFileInfo(QStringLiteral("/proc/self/status")).isFile()) {
+        if (QSysInfo::kernelType() == QStringLiteral("linux")) {
             QTest::newRow("a folder that makes no file")
                 << QStringLiteral("/proc/журнал.csv")
                 << QStringLiteral("в этой папке файл создать нельзя (");
