@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 using vornel::Shell;
 using namespace vornel::test;
@@ -70,6 +71,24 @@ template<class Condition>
 void waitUntil(Condition done)
 {
     static_cast<void>(QTest::qWaitFor(done, shortWait()));
+}
+
+// Returns once every event posted so far has been handled, and what those post in turn: the
+// deferred deletions of closed windows, the calls their destruction defers (QTimer::singleShot of
+// 0 ms is a posted call), and then the calls those defer. Each round posts a marker of its own,
+// which runs only after every call posted before it, so a check after this sees what the program
+// has done with the event, however slow the machine, instead of a moment in the middle of it.
+bool allPostedHandled()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto ran = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&ran] { return *ran; }, shortWait()))
+            return false;
+    }
+    return true;
 }
 
 bool activate(QWidget *window)
@@ -469,7 +488,7 @@ private Q_SLOTS:
         QCOMPARE(openCalculators(), 0);
         QVERIFY(activate(mainWindow()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(buttonFor(table)));
-        QTest::qWait(20);
+        QVERIFY(allPostedHandled());
         QCOMPARE(ended.count(), 0);
     }
 
@@ -584,7 +603,7 @@ private Q_SLOTS:
 
         // Its lifetime is its own.
         window->close();
-        QTest::qWait(20);
+        QVERIFY(allPostedHandled());
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(ended.count(), 0);
     }
@@ -631,7 +650,7 @@ private Q_SLOTS:
         else if (helpOpen || aboutOpen)
             closingOrder = {helpOpen ? help : about};
         for (QPointer<QWidget> &window : closingOrder) {
-            QTest::qWait(20);
+            QVERIFY(allPostedHandled());
             QCOMPARE(ended.count(), 0);
             QVERIFY(window && window->isVisible());
             window->close();
@@ -659,7 +678,7 @@ private Q_SLOTS:
         QVERIFY(mainWindow()->isVisible());
         QVERIFY(helpWindow() && helpWindow()->isVisible());
         helpWindow()->close();
-        QTest::qWait(20);
+        QVERIFY(allPostedHandled());
         QCOMPARE(ended.count(), 0);
     }
 };
