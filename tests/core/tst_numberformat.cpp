@@ -2,6 +2,7 @@
 // Rounding and the general number form in which every coefficient reaches the screen.
 #include "core/numberformat.h"
 #include "core/tables.h"
+#include "tests/requiretools.h"
 
 #include <QTest>
 #include <cfenv>
@@ -182,7 +183,8 @@ private Q_SLOTS:
             if (!russian && std::setlocale(LC_NUMERIC, name))
                 russian = name;
         if (!russian)
-            QSKIP("the ru_RU.UTF-8 locale is not generated on this machine");
+            VORNEL_SKIP_OR_FAIL("the ru_RU.UTF-8 locale is not generated on this machine "
+                                "(scripts/test generates it)");
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 0.5);
         const std::string comma = vornel::formatGeneral(0.9775, ",");

@@ -3,6 +3,7 @@
 // under a light and a dark palette, and the units list showing its unit whole. CTest runs this
 // suite at several scale factors as well (QT_SCALE_FACTOR).
 #include "shelltestkit.h"
+#include "tests/requiretools.h"
 #include "windows/form2.h"
 
 #include <QApplication>
@@ -149,10 +150,8 @@ private Q_SLOTS:
         QFETCH(WindowFactory, create);
         QStyle *chosen = QStyleFactory::create(style);
         if (!chosen) {
-            if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
-                QFAIL(qPrintable(style + QStringLiteral(" style not installed")));
-            QSKIP(qPrintable(style +
-                             QStringLiteral(" style not installed (scripts/test installs it)")));
+            VORNEL_SKIP_OR_FAIL(qPrintable(
+                style + QStringLiteral(" style not installed (scripts/test installs it)")));
         }
         QApplication::setStyle(chosen);
         QApplication::setPalette(dark ? darkPalette() : chosen->standardPalette());

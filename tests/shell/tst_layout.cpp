@@ -7,6 +7,7 @@
 // family that run must get).
 #include "platform/formbuilder.h"
 #include "shelltestkit.h"
+#include "tests/requiretools.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -296,9 +297,7 @@ private Q_SLOTS:
             QStringLiteral("the windows' font comes out as %1, not %2: is %2 installed? "
                            "(scripts/test installs it)")
                 .arg(shown, wanted);
-        if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
-            QFAIL(qPrintable(reason));
-        QSKIP(qPrintable(reason));
+        VORNEL_SKIP_OR_FAIL(qPrintable(reason));
     }
 
     void init() { beginGuiTest(); }
@@ -316,9 +315,10 @@ private Q_SLOTS:
         QTest::newRow("Fusion") << QStringLiteral("Fusion");
         QTest::newRow("Windows") << QStringLiteral("Windows");
     }
-    // In the font the twips were drawn for, on a screen of 96 dpi and in a style whose fields are
-    // as tall as the table's, nothing grows: Form2's client area is its design's 5310 x 2940
-    // twips, 15 twips to a pixel.
+    // In the font the twips were drawn for, in a style whose fields are as tall as the table's,
+    // nothing grows: Form2's client area is its design's 5310 x 2940 twips, 15 twips to a pixel at
+    // 96 dpi, and as many twips at the screen's own dpi. In any other font the area grows where
+    // a text needs the room, and never shrinks below the design.
     void clientAreaIsTheDesignsInItsFont()
     {
         QFETCH(QString, style);
@@ -328,14 +328,17 @@ private Q_SLOTS:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QVERIFY(settled(m_window.get()));
-        if (m_window->logicalDpiY() != 96 || m_window->devicePixelRatioF() != 1 ||
-            (shown != u"Liberation Serif" && shown != u"Times New Roman")) {
-            qInfo("the design's sizes hold at 96 dpi in its font, not at %d dpi, %g device pixels "
-                  "a pixel, in %s",
-                  m_window->logicalDpiY(), m_window->devicePixelRatioF(), qPrintable(shown));
-            return;
-        }
-        QCOMPARE(clientOf(m_window.get())->size(), QSize(354, 196));
+        const QSize design = platform::twipsToSize(5310, 2940, m_window.get());
+        const QSize client = clientOf(m_window.get())->size();
+        qInfo("at %d dpi, %g device pixels a pixel, in %s: the design is %dx%d, the client %dx%d",
+              m_window->logicalDpiY(), m_window->devicePixelRatioF(), qPrintable(shown),
+              design.width(), design.height(), client.width(), client.height());
+        if (m_window->logicalDpiY() == 96)
+            QCOMPARE(design, QSize(354, 196));
+        if (shown == u"Liberation Serif" || shown == u"Times New Roman")
+            QCOMPARE(client, design);
+        else
+            QVERIFY(client.width() >= design.width() && client.height() >= design.height());
     }
 
     void everyTextShowsWhole_data() { addWindows(); }
@@ -551,10 +554,6 @@ private Q_SLOTS:
     void fieldsShowTheirWholeFrame()
     {
         QFETCH(QString, style);
-        // The classic Windows style draws a sunken frame whose outer bottom line is as light as
-        // the field: there is no edge to see.
-        if (style == QLatin1String("Windows"))
-            return;
         QWidget *window = openWindow();
         QVERIFY(window);
         const QImage image = window->grab().toImage();

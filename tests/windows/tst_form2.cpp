@@ -5,6 +5,7 @@
 #include "expectedtexts.h"
 #include "platform/clipboard.h"
 #include "platform/formbuilder.h"
+#include "tests/requiretools.h"
 #include "windows/form2.h"
 #include "windowtestkit.h"
 
@@ -191,7 +192,8 @@ private Q_SLOTS:
             if (!russian && std::setlocale(LC_NUMERIC, name))
                 russian = name;
         if (!russian)
-            QSKIP("the ru_RU.UTF-8 locale is not installed");
+            VORNEL_SKIP_OR_FAIL(
+                "the ru_RU.UTF-8 locale is not installed (scripts/test generates it)");
         enter(QStringLiteral("15"), QStringLiteral("200"), 0);
         clickCalculate();
         std::setlocale(LC_NUMERIC, restore.constData());
