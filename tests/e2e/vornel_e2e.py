@@ -122,16 +122,10 @@ REFUSED_74 = [
 ]
 
 
-# The journal after the walk's accepted calculations up to Table 75, in their order: the table,
-# the two inputs, the units, the result.
-_PHI_85 = ("72", "85", "315", "МПа", "0.567")
-_PHI_64 = ("72", "64", "3150", "кгс/см²", "0.741")
-_PHI_E_275 = ("74", "2.75", "0.25", "", "0.634")
-JOURNAL_ROWS = ([_PHI_85, _PHI_64, _PHI_64]  # Table 72, then its refused units corrected
-                + [_PHI_85, _PHI_85, _PHI_64, _PHI_85, _PHI_85]  # REFUSED_72 corrected
-                + [_PHI_E_275, ("74", "0.5", "0.25", "", "0.922")]  # Table 74
-                + [_PHI_E_275] * 5  # REFUSED_74 corrected
-                + [("75", "0.5", "0.25", "", "0.8"), ("75", "0.6", "0.3", "", "0.766")])
+# The table each calculator's journal rows name, and the units of Ry as the journal writes them
+# for each way they are typed into Table 72's list.
+TABLE_NUMBERS = {TABLE72: "72", TABLE74: "74", TABLE75: "75", TABLED1: "Д.1"}
+JOURNAL_UNITS = {"МПа": "МПа", "кгс/см2": "кгс/см²"}
 JOURNAL_HEADINGS = ["Дата и время", "Элемент", "Таблица", "λ (72); λ̄ (74, Д.1); λ̄ef (75)",
                     "Ry (72); mef (74); m (75); тип сечения (Д.1)", "Единицы Ry",
                     "φ (72, Д.1); φe (74, 75)", "Вывод"]
@@ -180,14 +174,6 @@ class HtmlTable(html.parser.HTMLParser):
         parser.feed(text)
         parser.close()
         return parser.rows
-
-# Table D.1's accepted calculations in the walk, in their order: b at 2.3 after the refusal for no
-# type, a and c at 1, REFUSED_D1 corrected, then c at 1 after Ctrl+N.
-JOURNAL_ROWS_D1 = ([("Д.1", "2.3", "b", "", "0.777"), ("Д.1", "1", "a", "", "0.968"),
-                    ("Д.1", "1", "c", "", "0.901")]
-                   + [("Д.1", "1.3", "c", "", "0.86")] * len(REFUSED_D1)
-                   + [("Д.1", "1", "c", "", "0.901")])
-
 
 class Failure(Exception):
     pass
@@ -243,6 +229,10 @@ class Walk:
                            stderr=self.log)
         self.tree = bus.tree(self.app.pid) if bus else None  # None: AT-SPI is not read
         self.titles = {}  # the title of each calculator window opened, by its id
+        # every accepted calculation of the walk, in its order, as the journal must show it:
+        # (table, first input, second input or type, units, result), numbers with a point
+        self.computed = []
+        self.chosen_type = {}  # the type of section chosen last, by the id of Table D.1's window
         self.main = None
         self.main_focus = 0  # which of the main window's four buttons holds the focus
 
@@ -338,8 +328,10 @@ class Walk:
         got = self.read_field()
         check(got == text, f"typed {text!r} but the field holds {got!r}")
 
-    def calculate(self, wid, shown, what, note=False):
-        """Enter in window WID; the tables of 74/75 first show their note, closed by Enter."""
+    def calculate(self, wid, inputs, shown, what, note=False):
+        """Enter in window WID, whose inputs are INPUTS (first, second, list: as typed, with a
+        point; the list's units or type); the tables of 74/75 first show their note, closed by
+        Enter. The accepted calculation goes into the journal's expected rows."""
         self.x.key("Return")
         if note:
             self.open_window(NOTE)
@@ -351,6 +343,13 @@ class Walk:
         self.expect_clipboard(self.num(shown), what)
         check(not self.x.windows_titled(INPUT_ERROR), f"{what}: refused")
         self.expect_result_field(wid, self.num(shown), what)
+        table = TABLE_NUMBERS[self.titles[wid]]
+        first, second, listed = inputs
+        if table == "Д.1":
+            row = (table, first, listed, "", shown)  # the type where Ry stands
+        else:
+            row = (table, first, second, JOURNAL_UNITS[listed] if listed else "", shown)
+        self.computed.append(row)
 
     def open_window(self, title, timeout=10):
         wid = self.x.wait_window(title, timeout)
@@ -429,7 +428,7 @@ class Walk:
         self.type_field("85")
         self.x.key("Tab")
         self.type_field("315")
-        self.calculate(form2, "0.567", "Table 72, lambda 85, Ry 315 MPa")
+        self.calculate(form2, ("85", "315", "МПа"), "0.567", "Table 72, lambda 85, Ry 315 MPa")
         # Ctrl+Shift+C: the derivation line in place of the bare result
         self.x.key("ctrl+shift+c")
         self.expect_clipboard(self.example(LINE_72), "Ctrl+Shift+C after lambda 85, Ry 315 MPa")
@@ -441,7 +440,8 @@ class Walk:
         self.type_field("3150")
         self.x.key("Tab", "Down")
         check(self.read_field() == "кгс/см2", "Down in the units list does not give кгс/см2")
-        self.calculate(form2, "0.741", "Table 72, lambda 64, Ry 3150 kgf/cm2")
+        self.calculate(form2, ("64", "3150", "кгс/см2"), "0.741",
+                       "Table 72, lambda 64, Ry 3150 kgf/cm2")
         return form2
 
     def copy_line(self, wid, example):
@@ -474,7 +474,8 @@ class Walk:
         self.dismiss_warning(form2, self.example(UNITS_REFUSED), trees.UNITS, "units мпа")
         # the focus is back in the units field with its text selected, so typing replaces it
         self.type_field("кгс/см2")
-        self.calculate(form2, "0.741", "Table 72 after correcting the units")
+        self.calculate(form2, ("64", "3150", "кгс/см2"), "0.741",
+                       "Table 72 after correcting the units")
 
     def dismiss_warning(self, wid, message, field, what):
         """One warning box reading MESSAGE, closed by Enter; the result field and the clipboard
@@ -511,7 +512,10 @@ class Walk:
             self.dismiss_warning(wid, self.warning(failed, hint), inputs[field - 1], what)
             # the field to correct has its whole text selected: typing replaces it
             self.type_field(self.typed(fix))
-            self.calculate(wid, shown, f"{what}, corrected", note=note)
+            corrected = [first, second]
+            corrected[field - 1] = fix
+            listed = units or self.chosen_type.get(wid, "")
+            self.calculate(wid, (*corrected, listed), shown, f"{what}, corrected", note=note)
 
     def table7x(self, index, title, cases):
         form3 = self.open_table(index, title)
@@ -528,7 +532,8 @@ class Walk:
             if not first:
                 self.x.key("End")
             self.type_field(self.num(mef))
-            self.calculate(form3, shown, f"{title}, lambda {lam}, m_ef {mef}", note=True)
+            self.calculate(form3, (lam, mef, ""), shown, f"{title}, lambda {lam}, m_ef {mef}",
+                           note=True)
             first = False
         return form3
 
@@ -557,7 +562,8 @@ class Walk:
         self.dismiss_warning(form4, self.example(TYPE_REFUSED), trees.SECTION_TYPE,
                              "Table D.1 with no type")
         self.x.key("b")
-        self.calculate(form4, "0.777", "Table D.1, type b, lambda-bar 2.3")
+        self.chosen_type[form4] = "b"
+        self.calculate(form4, ("2.3", "", "b"), "0.777", "Table D.1, type b, lambda-bar 2.3")
         self.x.key("ctrl+shift+c")
         self.expect_clipboard(self.example(LINE_D1), "Ctrl+Shift+C after b at 2.3")
         for lam, letter, shown in (("1", "a", "0.968"), ("1", "c", "0.901")):
@@ -569,20 +575,24 @@ class Walk:
             # The list shows a screen reader no text to read back: the letter's choice shows in
             # the result. Each letter chooses its type however quickly it follows the one before.
             self.x.key(letter)
-            self.calculate(form4, shown, f"Table D.1, type {letter}, lambda-bar {lam}")
+            self.chosen_type[form4] = letter
+            self.calculate(form4, (lam, "", letter), shown,
+                           f"Table D.1, type {letter}, lambda-bar {lam}")
         return form4
 
     def new_keeps_the_type(self, wid):
         """Ctrl+N empties lambda-bar and keeps the type c: Enter gives c's value at once."""
         self.new_keeps_clipboard(wid, "1")
-        self.calculate(wid, "0.901", "Table D.1 after Ctrl+N, type c kept")
+        self.calculate(wid, ("1", "", self.chosen_type[wid]), "0.901",
+                       "Table D.1 after Ctrl+N, type c kept")
 
-    def journal(self, wid, rows, shown_first=True):
-        """Ctrl+H in calculator WID shows the journal beside it with ROWS, (table, first, second,
-        units, result) each, in the order calculated; Ctrl+A and Ctrl+C copy them as tab-separated
-        lines and as an HTML table, each after the header row; Ctrl+S saves them (save_journal);
+    def journal(self, wid, shown_first=True):
+        """Ctrl+H in calculator WID shows the journal beside it with a row of every calculation
+        the walk has made (self.computed), in the order calculated; Ctrl+A and Ctrl+C copy them
+        as tab-separated lines and as an HTML table, each after the header row; Ctrl+S saves them (save_journal);
         Alt+F4 closes it and calculator WID is active again. Opened again, the journal shows its
         last rows, not its first (SHOWN_FIRST false): a screen reader reads the last row there."""
+        rows = list(self.computed)
         self.x.activate(wid)
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
@@ -599,8 +609,9 @@ class Walk:
             headers = [node.name for node in nodes if "header" in node.role]
             if shown_first:
                 # the first row after its date and time, no member named
-                first_row = ["", "72", "85", "315", "МПа", self.num("0.567"),
-                             self.example(LINE_72)]
+                table, first, second, units, result = rows[0]
+                first_row = ["", table, self.num(first), self.num(second), units,
+                             self.num(result), self.example(LINE_72)]
                 check(cells[1:8] == first_row and JOURNAL_TIME[self.sep].fullmatch(cells[0]),
                       f"the journal's first row, as a screen reader reads it: {cells[:8]}")
             else:
@@ -795,7 +806,7 @@ def walk(x, binary, lang, bus, wine=False):
         ("Ctrl+Shift+C after lambda-bar 0.6, m 0.3: the line as a report writes it",
          lambda: w.copy_line(state["form3"], LINE_75)),
         ("Ctrl+H: the journal of every calculation; Ctrl+A, Ctrl+C as text and as an HTML table",
-         lambda: w.journal(state["form3"], JOURNAL_ROWS)),
+         lambda: w.journal(state["form3"])),
         ("Ctrl+Q in Table 75 brings back the main window",
          lambda: w.quit_calculator(state["form3"], TABLE75)),
     ]
@@ -810,7 +821,7 @@ def walk(x, binary, lang, bus, wine=False):
         ("Table D.1: Ctrl+N keeps the type and the clipboard",
          lambda: w.new_keeps_the_type(state["form4"])),
         ("Ctrl+H in Table D.1: its rows, named Д.1 with the type, after the other tables'",
-         lambda: w.journal(state["form4"], JOURNAL_ROWS + JOURNAL_ROWS_D1, shown_first=False)),
+         lambda: w.journal(state["form4"], shown_first=False)),
         ("Ctrl+Q in Table D.1 brings back the main window",
          lambda: w.quit_calculator(state["form4"], TABLED1)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),
