@@ -122,13 +122,19 @@ namespace {
 // (offscreen), but also where Qt has not seen it: on X11 Qt reads the frame once after each time
 // the window is configured, and a window moved or resized before its first mapping may be read
 // before the window manager has framed it; under a loaded machine that read wins the race, and
-// the window then reports no frame until it is next moved or resized.
+// the window then reports no frame until it is next moved or resized. A window being framed may
+// also be read in a frame that is not around it yet (1 x 1 pixel, or at the window's own corner):
+// a frame is one only where it lies around the window, with a border or a title at its top or
+// its left.
 QMargins knownFrame(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const bool around = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+        margins.bottom() >= 0 && (margins.left() > 0 || margins.top() > 0);
+    return around ? margins : QMargins();
 }
 
 // Every window of the program gets the same frame from the window manager; where one of the two
@@ -154,10 +160,10 @@ void place(QWidget *window, const QWidget *owner, QSize minimum)
     window->move(placed.topLeft());
 }
 
-// Places a window that is about to be shown once more when its first frame arrives: the first
-// placement may have had to guess the frames, of the window or of its owner, and the window
-// manager may have put the window where it saw fit. The window is placed again on its first move
-// or resize after it is shown in which it knows its frame, before the user can have moved it;
+// Places a window that is about to be shown for the first time once more when its first frame
+// arrives: the first placement had to guess the window's frame, and perhaps its owner's, and the
+// window manager may have put the window where it saw fit. The window is placed again on its first
+// move or resize after it is shown in which it knows its frame, before the user can have moved it;
 // a window that never gets a frame (offscreen) keeps its first place.
 class PlaceWhenFramed : public QObject
 {
@@ -210,7 +216,9 @@ private:
 void placeBeside(QWidget *window, const QWidget *owner, QSize minimum)
 {
     place(window, owner, minimum);
-    if (!window->isVisible())
+    // A window shown before knows its frame (the window manager frames it alike each time), and
+    // was placed by it; shown again, it passes through frames that are not yet around it.
+    if (!window->isVisible() && knownFrame(window).isNull())
         new PlaceWhenFramed(window, owner, minimum);
 }
 
