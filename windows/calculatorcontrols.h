@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The rows every calculator's control table shares, in twips, written once: the frame of the
+// The client area of the tables' calculators and the rows every calculator's control table
+// shares, in twips, written once: the frame of the
 // inputs and its "=" after the first symbol, the run button, the frame of the output with its "="
 // and the two fields at their places, Text1 and Text3, each with the tool tip of its window.
 // Positions inside a frame are relative to it.
 
 #include "platform/formbuilder.h"
 
+#include <QSize>
+
 namespace vornel::calculatorcontrols {
 
 using platform::ControlEntry;
 using platform::ControlKind;
+
+// The client area of every table's calculator.
+inline const QSize clientTwips {5310, 2940};
 
 inline constexpr ControlEntry inputFrame {"Frame1", ControlKind::Frame, nullptr, 240, 120, 4815,
                                           1215,     "Исходные данные"};
