@@ -11,6 +11,7 @@
 // one Russian line an engineer pastes into a report.
 
 #include "core/grid.h"
+#include "core/linewriter.h"
 #include "core/table.h"
 
 #include <optional>
@@ -56,17 +57,18 @@ struct Derivation
 [[nodiscard]] std::optional<Derivation> derive(Table table, double first, double second,
                                                UnitsCode units = UnitsCode::Mpa);
 
-// The derivation in one line, as a report gives it, with `decimalSeparator` (UTF-8):
-// "φ = 0,567 (СНиП II-23-81*, табл. 72; λ = 84,6, принято 85; Ry = 315 МПа; двойная интерполяция
-// между λ = 80 и 90, Ry = 280 и 320 МПа; φ×1000 в узлах: 641 и 565 при Ry = 280, 602 и 522 при
-// Ry = 320; при λ = 85: φ×1000 = 603 при Ry = 280 и 562 при Ry = 320; без округления
-// φ = 0,567125)". What was computed is not changed, only how it is written: each input as typed,
-// with "принято" only for the whole number table 72 read; an input typed as a node stands on it
-// though single precision moved it by less than its own precision (m_ef 0,1); the intermediate
-// values in six significant digits; the value before rounding in as many digits, six at least,
-// as show why it rounds as it does, with a word where a half goes to the even neighbour. The
-// numbers of the table are marked ×1000, the others are the coefficient itself.
+// The derivation in one line, as a report gives it, with `decimalSeparator` (UTF-8), in plain
+// text or HTML (core/linewriter.h): "φ = 0,567 (табл. 72 СНиП II-23-81*; λ = 84,6, принято 85;
+// Ry = 315 МПа; двойная интерполяция между λ = 80 и 90, Ry = 280 и 320 МПа; φ в узлах 0,641 и
+// 0,565 при Ry = 280, 0,602 и 0,522 при Ry = 320; при λ = 85: φ = 0,603 при Ry = 280 и 0,562 при
+// Ry = 320; без округления φ = 0,567125)". What was computed is not changed, only how it is
+// written: each input as typed, with "принято" only for the whole number table 72 read; an input
+// typed as a node stands on it though single precision moved it by less than its own precision
+// (m_ef 0,1); every coefficient with three decimals at least, the intermediate ones in six
+// significant digits; the value before rounding only where rounding changed it, in as many
+// digits, six at least, as show why it rounds as it does, a tie said to go to the even digit.
 [[nodiscard]] std::string derivationLine(const Derivation &derivation,
-                                         std::string_view decimalSeparator);
+                                         std::string_view decimalSeparator,
+                                         LineMarkup markup = LineMarkup::PlainText);
 
 } // namespace vornel

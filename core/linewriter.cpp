@@ -3,11 +3,13 @@
 
 #include "core/numberformat.h"
 
+#include <optional>
+
 namespace vornel {
 
 namespace {
 
-// The significant digits a report gives a coefficient at most.
+// The digits of an intermediate value that a report gives.
 constexpr int reportDigits = 6;
 
 // The decimals a report gives a coefficient at least.
@@ -34,6 +36,32 @@ void appendEscaped(std::string &out, std::string_view text, LineMarkup markup)
             out.push_back(c);
         }
     }
+}
+
+// Whether a number in the general form lies halfway between two thousandths: four decimals, the
+// last of them 5 (0,6345).
+bool isTie(std::string_view text, std::string_view separator)
+{
+    const auto at = text.find(separator);
+    if (at == std::string_view::npos)
+        return false;
+    const std::string_view decimals = text.substr(at + separator.size());
+    return decimals.size() == 4 && decimals.back() == '5';
+}
+
+// The value before rounding in as few digits (six at least) as show why it rounds to `rounded`:
+// the digits read back round to it, and they show a tie (0,6345) only where the value is one.
+std::string beforeRounding(double value, double rounded, std::string_view separator)
+{
+    const std::string full = formatGeneral(value, separator);
+    for (int digits = reportDigits; digits < 15; ++digits) {
+        const std::string text = formatSignificant(value, digits, separator);
+        const std::optional<double> back = parseGeneral(text, separator);
+        if (back && roundToThousandths(*back) == rounded &&
+            (!isTie(text, separator) || text == full))
+            return text;
+    }
+    return full;
 }
 
 } // namespace
@@ -93,6 +121,16 @@ LineWriter &LineWriter::operator<<(Coefficient coefficient)
 {
     m_text.append(coefficientText(coefficient.value, m_separator));
     return *this;
+}
+
+void LineWriter::writeRounding(Symbol result, double unrounded, double rounded)
+{
+    const std::string before = beforeRounding(unrounded, rounded, m_separator);
+    if (parseGeneral(before, m_separator) == rounded)
+        return;
+    *this << "; без округления " << result << " = " << before;
+    if (isTie(before, m_separator))
+        *this << " ≈ " << Coefficient {rounded} << " (округление до чётной цифры)";
 }
 
 std::string htmlClipboardDocument(std::string_view fragment)

@@ -99,7 +99,7 @@ struct InputDescription
 {
     std::string_view control {}; // the objectName of the field or list it is read from: "Text1"
     InputKind kind = InputKind::Number;
-    std::string_view symbol {}; // in a derivation line: "λ̄_ef"
+    std::string_view symbol {}; // as a line writes it (core/linewriter.h): "λ̄_ef", "R_y"
     std::string_view accessibleName {}; // as a screen reader reads its label, bar included: "λ̄ef"
     // Its warning: for a number, what comes before "от low до high"; for a list, all of it.
     std::string_view message {};
@@ -129,8 +129,11 @@ struct TableDescription
 {
     std::string_view number; // as the design code prints it: "72", "Д.1"
     std::string_view source; // the design code: "СНиП II-23-81*", "СП 16.13330.2011"
+    // The same table as another code prints it, as a line names it: "табл. Д.3 СП 16.13330.2011";
+    // empty for none.
+    std::string_view reprint {};
     std::string_view title; // of its calculator: "Таблица 72"
-    std::string_view resultSymbol; // "φ", "φe"
+    std::string_view resultSymbol; // as a line writes it (core/linewriter.h): "φ", "φ_e"
     // The inputs in the order they are checked: the first that fails is the one refused.
     std::span<const InputDescription> inputs;
     std::size_t firstAxis = 0; // the input looked up along the grid's first axis

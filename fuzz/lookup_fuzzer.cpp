@@ -42,6 +42,7 @@
 // covers accepted as well as refused calculations.
 
 #include "core/calculation.h"
+#include "core/linewriter.h"
 #include "core/membercheck.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
@@ -222,21 +223,27 @@ void checkDerivation(const std::optional<Derivation> &d, const std::optional<dou
             "a derivation whose case does not fit its inputs");
     const std::string separator = QString(QLocale().decimalPoint()).toStdString();
     const std::string line = derivationLine(*d, separator);
-    const std::string shown = platform::formatShownCoefficient(*r).toStdString();
-    require(line.find(" = " + shown + " (") != std::string::npos,
-            "a derivation line that does not give the shown text");
-    // The value before rounding, in however few digits the line gives it, rounds to the shown one.
+    // The shown value, with the three decimals a report gives it ("0,98" is "0,980").
+    const std::optional<double> shown =
+        parseGeneral(platform::formatShownCoefficient(*r).toStdString(), separator);
+    require(shown &&
+                line.find(" = " + coefficientText(*shown, separator) + " (") != std::string::npos,
+            "a derivation line that does not give the shown value");
+    // The value before rounding, in however few digits the line gives it, rounds to the shown one
+    // and is not it; a line without it is a node's or one whose rounding changed nothing.
     const std::string before = "без округления ";
     if (const auto at = line.find(before); at != std::string::npos) {
         const auto value = line.find(" = ", at) + 3;
-        const auto end = line.find_first_of(",)", value + 2);
+        const auto end = line.find_first_of(" )", value);
         const std::string digits = line.substr(value, end - value);
         const std::optional<double> read = parseGeneral(digits, separator);
-        require(read && roundToThousandths(*read) == d->shown,
+        require(read && roundToThousandths(*read) == d->shown && *read != d->shown,
                 "a derivation line whose value before rounding does not round to the shown one");
     } else {
-        require(line.find("узел таблицы") != std::string::npos,
-                "a derivation line with neither a node nor a value before rounding");
+        const std::string unrounded = formatSignificant(*r / 1000.0, 6, separator);
+        require(line.find("узел таблицы") != std::string::npos ||
+                    parseGeneral(unrounded, separator) == d->shown,
+                "a derivation line without the value before rounding, which rounding changed");
     }
 }
 

@@ -46,10 +46,8 @@ QString formatDerivationLine(const Derivation &derivation)
 
 QString formatDerivationHtml(const Derivation &derivation)
 {
-    const std::string separator = decimalSeparator().toStdString();
-    LineWriter html(separator, LineMarkup::Html);
-    html << derivationLine(derivation, separator);
-    return QString::fromStdString(htmlClipboardDocument(html.take()));
+    return QString::fromStdString(htmlClipboardDocument(
+        derivationLine(derivation, decimalSeparator().toStdString(), LineMarkup::Html)));
 }
 
 JournalFormat journalFormat()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/form3.h"
 
+#include "core/linewriter.h"
 #include "platform/deferred.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
@@ -61,7 +62,8 @@ Form3::Form3(Table table, QWidget *parent)
     // A screen reader reads each symbol, bar and subscript included, as one name.
     control<QLabel>("Label1")->setAccessibleName(utf8(description.first().accessibleName));
     control<QLabel>("Label3")->setAccessibleName(utf8(description.second().accessibleName));
-    control<QLabel>("Label6")->setAccessibleName(utf8(description.resultSymbol));
+    control<QLabel>("Label6")->setAccessibleName(
+        utf8(symbolText(description.resultSymbol, LineMarkup::PlainText)));
 }
 
 std::optional<double> Form3::fi(const QString &k, const QString &l, const QString &mm)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The worked examples (tests/data/examples.tsv) as core computes them: each row's calculation,
 // from the texts as typed to either the refusal, with the field to correct and the warning's text,
-// or the shown result and the derivation line, in the row's decimal separator.
+// or the shown result and the derivation line, in the row's decimal separator, as plain text and
+// as HTML.
 #include "core/calculation.h"
 #include "core/numberformat.h"
 #include "examples.h"
 
 #include <QTest>
+#include <utility>
 
 using namespace vornel;
 using namespace vornel::test;
@@ -31,6 +33,21 @@ FieldInputs fieldsOf(Table table, const Example &example)
                 separator);
     }
     return fields;
+}
+
+// The line as HTML: the same text with the subscripts of the tables' symbols in <sub>, which the
+// plain text runs on (the lines hold no character HTML escapes).
+QString asHtml(QString line)
+{
+    const std::pair<QString, QString> subscripted[] = {
+        {QStringLiteral("φe"), QStringLiteral("φ<sub>e</sub>")},
+        {QStringLiteral("Ry"), QStringLiteral("R<sub>y</sub>")},
+        {QStringLiteral("mef"), QStringLiteral("m<sub>ef</sub>")},
+        {QStringLiteral("λ\u0304ef"), QStringLiteral("λ\u0304<sub>ef</sub>")},
+    };
+    for (const auto &[plain, html] : subscripted)
+        line.replace(plain, html);
+    return line;
 }
 
 } // namespace
@@ -64,6 +81,8 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(shownCoefficient(derivation->result(), separator)),
                  row.result);
         QCOMPARE(QString::fromStdString(derivationLine(*derivation, separator)), row.text);
+        QCOMPARE(QString::fromStdString(derivationLine(*derivation, separator, LineMarkup::Html)),
+                 asHtml(row.text));
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How a line writes what a report writes: symbols with their subscripts in plain text and HTML,
-// and coefficients with three decimals at least.
+// coefficients with three decimals at least, and the value before rounding only where rounding
+// changed it, a tie named as one.
 #include "core/linewriter.h"
 
 #include <QTest>
@@ -86,6 +87,38 @@ private Q_SLOTS:
         QCOMPARE(text(coefficientText(value, separator.toStdString())), expected);
     }
 
+    void rounding_data()
+    {
+        QTest::addColumn<double>("unrounded");
+        QTest::addColumn<double>("rounded");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rounded down") << 0.567125 << 0.567 << "; без округления φ = 0,567125";
+        QTest::newRow("rounded up, four digits do")
+            << 0.9796 << 0.98 << "; без округления φ = 0,9796";
+        // 0.2265 would be a tie and round to 0.226: the digits that show why it goes up
+        QTest::newRow("just above a half: the digits that show it")
+            << 0.226500003 << 0.227 << "; без округления φ = 0,226500003";
+        QTest::newRow("a tie to the even neighbour, down")
+            << 0.6345 << 0.634
+            << "; без округления φ = 0,6345 ≈ 0,634 (округление до чётной цифры)";
+        QTest::newRow("a tie to the even neighbour, up")
+            << 0.8035 << 0.804
+            << "; без округления φ = 0,8035 ≈ 0,804 (округление до чётной цифры)";
+        QTest::newRow("nothing rounded") << 0.777 << 0.777 << "";
+        QTest::newRow("a node's value that interpolation moved by a hair")
+            << 0.7770000000001 << 0.777 << "";
+        QTest::newRow("0.98 itself: no clause though it shows as 0,98") << 0.98 << 0.98 << "";
+    }
+    void rounding()
+    {
+        QFETCH(double, unrounded);
+        QFETCH(double, rounded);
+        QFETCH(QString, expected);
+        LineWriter line(",");
+        line.writeRounding(Symbol {"φ"}, unrounded, rounded);
+        QCOMPARE(text(line.take()), expected);
+    }
+
     // The writer's pieces in HTML: the text escaped, the symbols marked, the numbers as in plain
     // text, and the same words once the markup is dropped.
     void htmlLine()
@@ -94,11 +127,15 @@ private Q_SLOTS:
             LineWriter line(",", markup);
             line << Symbol {"φ_e"} << " = " << Coefficient {0.72} << " (a < b; " << Symbol {"m"}
                  << " = " << 0.25 << ")";
+            line.writeRounding(Symbol {"φ_e"}, 0.6345, 0.634);
             return text(line.take());
         };
-        QCOMPARE(write(LineMarkup::PlainText), QStringLiteral("φe = 0,720 (a < b; m = 0,25)"));
+        QCOMPARE(write(LineMarkup::PlainText),
+                 QStringLiteral("φe = 0,720 (a < b; m = 0,25); без округления φe = 0,6345 ≈ 0,634 "
+                                "(округление до чётной цифры)"));
         QCOMPARE(write(LineMarkup::Html),
-                 QStringLiteral("φ<sub>e</sub> = 0,720 (a &lt; b; m = 0,25)"));
+                 QStringLiteral("φ<sub>e</sub> = 0,720 (a &lt; b; m = 0,25); без округления "
+                                "φ<sub>e</sub> = 0,6345 ≈ 0,634 (округление до чётной цифры)"));
     }
 };
 

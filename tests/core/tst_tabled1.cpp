@@ -218,12 +218,10 @@ private Q_SLOTS:
             << std::optional(0.4) << "a" << ok << textOf("Д.1: type a, the first node");
         QTest::newRow("c on the last node")
             << std::optional(14.0) << "c" << ok
-            << "φ = 0,039 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 14; узел таблицы, "
-               "φ×1000 = 39)";
+            << "φ = 0,039 (табл. Д.1 СП 16.13330.2011, тип сечения c; λ̄ = 14; узел таблицы)";
         QTest::newRow("c, a kept cell")
             << std::optional(1.2) << "c" << ok
-            << "φ = 0,878 (СП 16.13330.2011, табл. Д.1, тип сечения c; λ̄ = 1,2; узел таблицы, "
-               "φ×1000 = 878)";
+            << "φ = 0,878 (табл. Д.1 СП 16.13330.2011, тип сечения c; λ̄ = 1,2; узел таблицы)";
         QTest::newRow("below the range") << std::optional(0.39) << "b" << first << range;
         QTest::newRow("above the range") << std::optional(14.001) << "b" << first << range;
         QTest::newRow("no number")

@@ -175,6 +175,29 @@ class HtmlTable(html.parser.HTMLParser):
         parser.close()
         return parser.rows
 
+
+class HtmlText(html.parser.HTMLParser):
+    """The text of an HTML fragment as a word processor reads it, and the runs set in <sub>."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.text, self.subscripts, self.depth = [], [], 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "sub":
+            self.depth += 1
+            self.subscripts.append("")
+
+    def handle_endtag(self, tag):
+        if tag == "sub":
+            self.depth -= 1
+
+    def handle_data(self, data):
+        self.text.append(data)
+        if self.depth:
+            self.subscripts[-1] += data
+
+
 class Failure(Exception):
     pass
 
@@ -432,6 +455,7 @@ class Walk:
         # Ctrl+Shift+C: the derivation line in place of the bare result
         self.x.key("ctrl+shift+c")
         self.expect_clipboard(self.example(LINE_72), "Ctrl+Shift+C after lambda 85, Ry 315 MPa")
+        self.expect_line_as_html(LINE_72, {"y"})
 
         # kgf/cm2 chosen in the drop-down with the keyboard, Enter from the drop-down
         self.x.key("shift+Tab")
@@ -444,11 +468,24 @@ class Walk:
                        "Table 72, lambda 64, Ry 3150 kgf/cm2")
         return form2
 
-    def copy_line(self, wid, example):
+    def copy_line(self, wid, example, subscripts):
         """Ctrl+Shift+C in calculator WID puts the derivation line of EXAMPLE on the clipboard."""
         self.x.activate(wid)
         self.x.key("ctrl+shift+c")
         self.expect_clipboard(self.example(example), f"Ctrl+Shift+C: the line of {example}")
+        self.expect_line_as_html(example, subscripts)
+
+    def expect_line_as_html(self, example, subscripts):
+        """Beside the text, the clipboard offers the line as HTML (text/html, as Qt serves it on
+        X): its fragment reads as the plain line once its markup is dropped, and sets exactly the
+        SUBSCRIPTS (a set, such as {"e", "ef"}) in <sub>."""
+        offered = self.x.selection("clipboard", "text/html") or ""
+        fragment = offered.partition("<!--StartFragment-->")[2].partition("<!--EndFragment-->")[0]
+        reader = HtmlText()
+        reader.feed(fragment)
+        reader.close()
+        check("".join(reader.text) == self.example(example) and set(reader.subscripts) == subscripts,
+              f"Ctrl+Shift+C: the line of {example} as HTML is {offered!r}")
 
     def edit_withdraws_result(self, form2):
         """After a result, an edited input takes it away: the result field empties and
@@ -566,6 +603,7 @@ class Walk:
         self.calculate(form4, ("2.3", "", "b"), "0.777", "Table D.1, type b, lambda-bar 2.3")
         self.x.key("ctrl+shift+c")
         self.expect_clipboard(self.example(LINE_D1), "Ctrl+Shift+C after b at 2.3")
+        self.expect_line_as_html(LINE_D1, set())
         for lam, letter, shown in (("1", "a", "0.968"), ("1", "c", "0.901")):
             # back to Text1, whose text Tab selects, then on to the list
             self.x.key("shift+Tab")
@@ -804,7 +842,7 @@ def walk(x, binary, lang, bus, wine=False):
          lambda: w.quit_calculator(state["form3"], TABLE74)),
         ("Table 75: the inputs of Table 74 give its own coefficient", t75),
         ("Ctrl+Shift+C after lambda-bar 0.6, m 0.3: the line as a report writes it",
-         lambda: w.copy_line(state["form3"], LINE_75)),
+         lambda: w.copy_line(state["form3"], LINE_75, {"e", "ef"})),
         ("Ctrl+H: the journal of every calculation; Ctrl+A, Ctrl+C as text and as an HTML table",
          lambda: w.journal(state["form3"])),
         ("Ctrl+Q in Table 75 brings back the main window",
