@@ -477,10 +477,13 @@ class Walk:
 
     def expect_line_as_html(self, example, subscripts):
         """Beside the text, the clipboard offers the line as HTML (text/html, as Qt serves it on
-        X): its fragment reads as the plain line once its markup is dropped, and sets exactly the
-        SUBSCRIPTS (a set, such as {"e", "ef"}) in <sub>."""
+        X, or Wine from Windows' HTML Format): its fragment reads as the plain line once its markup
+        is dropped, and sets exactly the SUBSCRIPTS (a set, such as {"e", "ef"}) in <sub>."""
         offered = self.x.selection("clipboard", "text/html") or ""
-        fragment = offered.partition("<!--StartFragment-->")[2].partition("<!--EndFragment-->")[0]
+        # Wine hands X the fragment of Windows' HTML Format alone, without its marks
+        fragment = offered
+        if "<!--StartFragment-->" in offered:
+            fragment = offered.partition("<!--StartFragment-->")[2].partition("<!--EndFragment-->")[0]
         reader = HtmlText()
         reader.feed(fragment)
         reader.close()
