@@ -185,9 +185,9 @@ std::string journalHeader(JournalColumn column)
     // The symbols of a column of numbers, each with the tables it stands for there, in the
     // order of the tables: "λ (72); λ̄ (74, Д.1); λ̄ef (75)".
     const auto quantities = [](auto symbolOf) {
-        std::vector<std::pair<std::string_view, std::string>> groups;
+        std::vector<std::pair<std::string, std::string>> groups;
         for (const Table table : allTables) {
-            const std::string_view symbol = symbolOf(describe(table));
+            const std::string symbol(symbolOf(describe(table)));
             auto group = std::find_if(groups.begin(), groups.end(),
                                       [symbol](const auto &g) { return g.first == symbol; });
             if (group == groups.end())
@@ -220,7 +220,9 @@ std::string journalHeader(JournalColumn column)
     case JournalColumn::Units:
         return "Единицы Ry";
     case JournalColumn::Result:
-        return quantities([](const TableDescription &d) { return d.resultSymbol; });
+        return quantities([](const TableDescription &d) {
+            return symbolText(d.resultSymbol, LineMarkup::PlainText);
+        });
     case JournalColumn::Line:
         return "Вывод";
     }
