@@ -4,7 +4,8 @@ JSON: each sheet's title, its frozen cell and its columns' widths, and every cel
 with its kind ("n" a number, "d" a date-time, "s" a text, null an empty cell), its value (a
 date-time in ISO 8601), its number format, and whether it is bold and wraps its text.
 
-Exit 77 where openpyxl is not installed (the suite's skip), 2 where the file is no workbook.
+Exit 77 where openpyxl is not installed, with "not installed" in the words on stderr; 2 where
+the file is no workbook.
 """
 
 import datetime
@@ -14,7 +15,7 @@ import sys
 try:
     import openpyxl
 except ImportError:
-    print("openpyxl is not installed (python3-openpyxl; scripts/test installs it)",
+    print("not installed: openpyxl (python3-openpyxl; scripts/test installs it)",
           file=sys.stderr)
     sys.exit(77)
 

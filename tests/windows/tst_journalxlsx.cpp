@@ -2,7 +2,9 @@
 // The journal saved as an XLSX workbook and read back by a spreadsheet's reader of its own
 // (openpyxl), in a locale with a decimal comma and in one with a point: a number is a number
 // cell, the date and time a date-time cell in the user's date form, a text the text; the header
-// row is bold and frozen, the columns have their widths and the line wraps.
+// row is bold and frozen, the columns have their widths and the line wraps. Then LibreOffice Calc
+// opens the workbook saved in one locale under the other, as a colleague's spreadsheet would,
+// and keeps every number a number and the date a date.
 #include "platform/filesave.h"
 #include "platform/numbers.h"
 #include "windows/journalmodel.h"
@@ -15,6 +17,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
@@ -23,6 +26,15 @@ using namespace vornel;
 using namespace vornel::test;
 
 namespace {
+
+// Skips the test for a tool or locale the machine lacks; where the suite must run whole
+// (VORNEL_REQUIRE_TOOLS=1, as scripts/test runs it), fails it.
+#define SKIP_OR_FAIL(reason) \
+    do { \
+        if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1) \
+            QFAIL(qPrintable(reason)); \
+        QSKIP(qPrintable(reason)); \
+    } while (false)
 
 // What the reader found in the workbook at `path`, or a null document with `failure` set.
 QJsonDocument readWorkbook(const QString &path, QString &failure)
@@ -34,13 +46,9 @@ QJsonDocument readWorkbook(const QString &path, QString &failure)
         failure = QStringLiteral("the reader did not finish: ") + reader.errorString();
         return {};
     }
-    if (reader.exitCode() == 77) {
-        failure = QString::fromUtf8(reader.readAllStandardError()).trimmed();
-        return {};
-    }
     if (reader.exitCode() != 0) {
         failure = QStringLiteral("the reader failed: ") +
-            QString::fromUtf8(reader.readAllStandardError());
+            QString::fromUtf8(reader.readAllStandardError()).trimmed();
         return {};
     }
     return QJsonDocument::fromJson(reader.readAllStandardOutput());
@@ -61,6 +69,88 @@ QJsonObject dateTime(const QString &iso)
 QJsonObject empty()
 {
     return {{"kind", QJsonValue::Null}, {"value", QJsonValue::Null}};
+}
+
+const Derivation of72 = *derive(Table::Table72, 84.6, 315, UnitsCode::Mpa);
+const Derivation ofKgf = *derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2);
+const Derivation ofD1 = *derive(Table::TableD1, 2.3, 1);
+
+// The journal of three calculations for two members, one unnamed, saved as a workbook through
+// the save dialog in `locale`, the C library's numbers in that locale too, as the program runs
+// (its printf then writes the user's decimal separator).
+struct SavedJournal
+{
+    QTemporaryDir folder;
+    QString path;
+    JournalModel model;
+    QString failure; // why it was not saved
+};
+
+void saveJournal(SavedJournal &saved, const QString &locale)
+{
+    QLocale::setDefault(QLocale(locale));
+    const QByteArray cLocale = (locale + QStringLiteral(".UTF-8")).toLatin1();
+    if (!std::setlocale(LC_NUMERIC, cLocale.constData())) {
+        saved.failure = QStringLiteral("not installed: the locale ") +
+            QString::fromLatin1(cLocale) + QStringLiteral(" (scripts/test makes it)");
+        return;
+    }
+    const QDate day(2027, 1, 3);
+    saved.model.append(of72, {day, QTime(9, 5, 7)}, QStringLiteral("К-1"));
+    saved.model.append(ofKgf, {day, QTime(9, 6, 0)});
+    saved.model.append(ofD1, {day, QTime(23, 59, 59)}, QStringLiteral("Б-2; \"ось А\""));
+    saved.path = saved.folder.filePath(QStringLiteral("журнал.xlsx"));
+    platform::setSaveDialogHandler(
+        [&saved](QWidget *, const QString &, const QString &, const QStringList &filters) {
+            return platform::DialogAnswer {saved.path, filters.constFirst()};
+        });
+    BoxRecorder boxes;
+    saveJournalAs(nullptr, saved.model);
+    platform::setSaveDialogHandler({});
+    if (!boxes.boxes.isEmpty())
+        saved.failure = boxes.boxes[0].text;
+}
+
+// The rows the reader must find after the header row, the line in the locale it was saved in.
+QList<QList<QJsonObject>> expectedRows()
+{
+    const auto line = [](const Derivation &derivation) {
+        return text(platform::formatDerivationLine(derivation));
+    };
+    return {
+        {dateTime("2027-01-03T09:05:07"), text("К-1"), text("72"), number(84.6), number(315),
+         text("МПа"), number(0.567), line(of72)},
+        {dateTime("2027-01-03T09:06:00"), empty(), text("72"), number(50), number(3875.4),
+         text("кгс/см²"), number(0.802), line(ofKgf)},
+        {dateTime("2027-01-03T23:59:59"), text("Б-2; \"ось А\""), text("Д.1"), number(2.3),
+         text("b"), empty(), number(0.777), line(ofD1)},
+    };
+}
+
+// Checks that `rows` hold the header row, then expectedRows() cell by cell: kind and value.
+void verifyCells(const QJsonArray &rows)
+{
+    QCOMPARE(rows.size(), 4);
+    const QJsonArray header = rows[0].toArray();
+    QCOMPARE(header.size(), journalColumnCount);
+    for (int c = 0; c < journalColumnCount; ++c) {
+        QCOMPARE(header[c].toObject()["value"].toString(),
+                 QString::fromStdString(journalHeader(JournalColumn(c))));
+    }
+    const QList<QList<QJsonObject>> expected = expectedRows();
+    for (int r = 0; r < expected.size(); ++r) {
+        const QJsonArray cells = rows[r + 1].toArray();
+        QCOMPARE(cells.size(), journalColumnCount);
+        for (int c = 0; c < journalColumnCount; ++c) {
+            const QJsonObject cell = cells[c].toObject();
+            const QString where = QStringLiteral("row %1, column %2: %3")
+                                      .arg(r + 1)
+                                      .arg(c + 1)
+                                      .arg(cell["value"].toVariant().toString());
+            QVERIFY2(cell["kind"] == expected[r][c]["kind"], qPrintable(where));
+            QVERIFY2(cell["value"] == expected[r][c]["value"], qPrintable(where));
+        }
+    }
 }
 
 } // namespace
@@ -91,101 +181,105 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(QString, dateFormat);
-        QLocale::setDefault(QLocale(locale));
-        // The C library in the user's locale too, as the program runs: its printf then writes
-        // numbers with the user's decimal separator.
-        const QByteArray cLocale = (locale + QStringLiteral(".UTF-8")).toLatin1();
-        if (!std::setlocale(LC_NUMERIC, cLocale.constData())) {
-            const QString missing = QStringLiteral("the locale ") + QString::fromLatin1(cLocale) +
-                QStringLiteral(" is not installed (scripts/test makes it)");
-            if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
-                QFAIL(qPrintable(missing));
-            QSKIP(qPrintable(missing));
-        }
-        JournalModel model;
-        const QDate day(2027, 1, 3);
-        const Derivation of72 = *derive(Table::Table72, 84.6, 315, UnitsCode::Mpa);
-        const Derivation ofKgf = *derive(Table::Table72, 50, 3875.4, UnitsCode::KgfPerCm2);
-        const Derivation ofD1 = *derive(Table::TableD1, 2.3, 1);
-        model.append(of72, {day, QTime(9, 5, 7)}, QStringLiteral("К-1"));
-        model.append(ofKgf, {day, QTime(9, 6, 0)});
-        model.append(ofD1, {day, QTime(23, 59, 59)}, QStringLiteral("Б-2; \"ось А\""));
-
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("журнал.xlsx"));
-        platform::setSaveDialogHandler(
-            [&path](QWidget *, const QString &, const QString &, const QStringList &filters) {
-                return platform::DialogAnswer {path, filters.constFirst()};
-            });
         const QString currentBefore = QDir::currentPath();
-        BoxRecorder boxes;
-        saveJournalAs(nullptr, model);
-        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.boxes.value(0).text));
+        SavedJournal saved;
+        saveJournal(saved, locale);
+        if (saved.failure.startsWith(QStringLiteral("not installed")))
+            SKIP_OR_FAIL(saved.failure);
+        QVERIFY2(saved.failure.isEmpty(), qPrintable(saved.failure));
+        // the program's own state as it was: its folder, the C library's locale
         QCOMPARE(QDir::currentPath(), currentBefore);
-        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), cLocale);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"журнал.xlsx"});
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)),
+                 (locale + QStringLiteral(".UTF-8")).toLatin1());
+        QCOMPARE(QDir(saved.folder.path()).entryList(QDir::Files), QStringList {"журнал.xlsx"});
 
         QString failure;
-        const QJsonDocument found = readWorkbook(path, failure);
-        if (found.isNull()) {
-            if (failure.contains(QStringLiteral("not installed")) &&
-                qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") != 1)
-                QSKIP(qPrintable(failure));
-            QFAIL(qPrintable(failure));
-        }
+        const QJsonDocument found = readWorkbook(saved.path, failure);
+        if (found.isNull() && failure.contains(QStringLiteral("not installed")))
+            SKIP_OR_FAIL(failure);
+        QVERIFY2(!found.isNull(), qPrintable(failure));
         const QJsonArray sheets = found.array();
         QCOMPARE(sheets.size(), 1);
         const QJsonObject sheet = sheets[0].toObject();
         QCOMPARE(sheet["title"].toString(), QStringLiteral("Журнал"));
         QCOMPARE(sheet["frozen"].toString(), QStringLiteral("A2"));
         const QJsonArray rows = sheet["rows"].toArray();
-        QCOMPARE(rows.size(), 4);
+        verifyCells(rows);
 
-        // The header row: bold, and the journal's headers.
-        const QJsonArray header = rows[0].toArray();
-        QCOMPARE(header.size(), journalColumnCount);
-        for (int c = 0; c < journalColumnCount; ++c) {
-            const QJsonObject cell = header[c].toObject();
-            QCOMPARE(cell["value"].toString(),
-                     QString::fromStdString(journalHeader(JournalColumn(c))));
-            QVERIFY(cell["bold"].toBool());
-        }
-
-        const auto line = [](const Derivation &derivation) {
-            return text(platform::formatDerivationLine(derivation));
-        };
-        const QList<QList<QJsonObject>> expected {
-            {dateTime("2027-01-03T09:05:07"), text("К-1"), text("72"), number(84.6), number(315),
-             text("МПа"), number(0.567), line(of72)},
-            {dateTime("2027-01-03T09:06:00"), empty(), text("72"), number(50), number(3875.4),
-             text("кгс/см²"), number(0.802), line(ofKgf)},
-            {dateTime("2027-01-03T23:59:59"), text("Б-2; \"ось А\""), text("Д.1"), number(2.3),
-             text("b"), empty(), number(0.777), line(ofD1)},
-        };
-        for (int r = 0; r < expected.size(); ++r) {
-            const QJsonArray cells = rows[r + 1].toArray();
-            QCOMPARE(cells.size(), journalColumnCount);
-            for (int c = 0; c < journalColumnCount; ++c) {
+        // Bold only the header; the date in the user's form; only the line wraps.
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonArray cells = rows[r].toArray();
+            for (int c = 0; c < cells.size(); ++c) {
                 const QJsonObject cell = cells[c].toObject();
                 const QString where = QStringLiteral("row %1, column %2").arg(r + 1).arg(c + 1);
-                QVERIFY2(cell["kind"] == expected[r][c]["kind"], qPrintable(where));
-                QVERIFY2(cell["value"] == expected[r][c]["value"],
-                         qPrintable(where + QStringLiteral(": ") +
-                                    cell["value"].toVariant().toString()));
-                QVERIFY2(!cell["bold"].toBool(), qPrintable(where));
-                if (c == int(JournalColumn::DateTime))
+                QVERIFY2(cell["bold"].toBool() == (r == 0), qPrintable(where));
+                if (r > 0 && c == int(JournalColumn::DateTime))
                     QCOMPARE(cell["format"].toString(), dateFormat);
-                QCOMPARE(cell["wrap"].toBool(), c == int(JournalColumn::Line));
+                if (r > 0)
+                    QVERIFY2(cell["wrap"].toBool() == (c == int(JournalColumn::Line)),
+                             qPrintable(where));
             }
         }
 
         // Every column has its width: the date's holds its text, the line's is the widest.
         const QJsonObject widths = sheet["widths"].toObject();
-        const QString shownDate = model.index(0, int(JournalColumn::DateTime)).data().toString();
+        const QString shownDate =
+            saved.model.index(0, int(JournalColumn::DateTime)).data().toString();
         QVERIFY2(widths["A"].toDouble() >= shownDate.size(), qPrintable(shownDate));
         for (const char *column : {"B", "C", "D", "E", "F", "G"})
             QVERIFY2(widths[column].toDouble() < widths["H"].toDouble(), column);
+    }
+
+    // Saved in one locale, opened by LibreOffice Calc under the other and saved again as it
+    // reads it: every number is still a number of the same value, the date a date-time, the
+    // texts the texts.
+    void openedInCalcOfTheOtherLocale_data()
+    {
+        QTest::addColumn<QString>("saving");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("saved in Russian, opened in English") << "ru_RU"
+                                                             << "en_US";
+        QTest::newRow("saved in English, opened in Russian") << "en_US"
+                                                             << "ru_RU";
+    }
+    void openedInCalcOfTheOtherLocale()
+    {
+        QFETCH(QString, saving);
+        QFETCH(QString, opening);
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            SKIP_OR_FAIL(QStringLiteral("not installed: soffice (libreoffice-calc-nogui; "
+                                        "scripts/test installs it)"));
+        SavedJournal saved;
+        saveJournal(saved, saving);
+        if (saved.failure.startsWith(QStringLiteral("not installed")))
+            SKIP_OR_FAIL(saved.failure);
+        QVERIFY2(saved.failure.isEmpty(), qPrintable(saved.failure));
+
+        QTemporaryDir calc;
+        QVERIFY(calc.isValid());
+        QProcess office;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), opening + QStringLiteral(".UTF-8"));
+        environment.insert(QStringLiteral("LANG"), opening + QStringLiteral(".UTF-8"));
+        office.setProcessEnvironment(environment);
+        office.start(soffice,
+                     {QStringLiteral("-env:UserInstallation=file://") +
+                          calc.filePath(QStringLiteral("profile")),
+                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                      QStringLiteral("xlsx"), QStringLiteral("--outdir"),
+                      calc.filePath(QStringLiteral("out")), saved.path});
+        QVERIFY2(office.waitForFinished(180000), qPrintable(office.errorString()));
+        QCOMPARE(office.exitCode(), 0);
+        QString failure;
+        const QJsonDocument found =
+            readWorkbook(calc.filePath(QStringLiteral("out/журнал.xlsx")), failure);
+        if (found.isNull() && failure.contains(QStringLiteral("not installed")))
+            SKIP_OR_FAIL(failure);
+        QVERIFY2(!found.isNull(), qPrintable(failure));
+        // the line as written in the locale it was saved in
+        QLocale::setDefault(QLocale(saving));
+        verifyCells(found.array()[0].toObject()["rows"].toArray());
     }
 };
 
