@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -67,6 +68,16 @@ JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(static_cast<int>(JournalColumn::Line), QHeaderView::Stretch);
     header->setHighlightSections(false);
+    // A header gives each quantity of its column a line of its own; some styles (Adwaita) make
+    // the header one line high whatever its texts hold.
+    qsizetype lines = 1;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        lines = std::max(lines, text.count(u'\n') + 1);
+    }
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->setMinimumHeight(QFontMetrics(header->font()).lineSpacing() * static_cast<int>(lines) +
+                             2 * margin + 2);
 
     // The member's mark is typed in its cell: a double click on it opens it, as F2 does the
     // current row's wherever the current cell is.

@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -540,6 +542,41 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(model->index(0, int(JournalColumn::Member)).data().toString(), QString());
         QVERIFY(!window->findChild<QAction *>(QStringLiteral("journalUndo"))->isEnabled());
+    }
+
+    // The header shows every line of its texts, each quantity of a column on its own, in every
+    // style: some size a header for one line.
+    void headerShowsEveryLine_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"Fusion", "Windows", "Adwaita"})
+            QTest::newRow(style) << QString::fromLatin1(style);
+    }
+    void headerShowsEveryLine()
+    {
+        QFETCH(QString, style);
+        QStyle *chosen = QStyleFactory::create(style);
+        if (!chosen) {
+            const QString missing = style +
+                QStringLiteral(" style not installed (scripts/test "
+                               "installs adwaita-qt6)");
+            if (qEnvironmentVariableIntValue("VORNEL_REQUIRE_TOOLS") == 1)
+                QFAIL(qPrintable(missing));
+            QSKIP(qPrintable(missing));
+        }
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(chosen);
+        JournalWindow styled(model.get());
+        QVERIFY(showActive(&styled));
+        QHeaderView *header = styled.view()->horizontalHeader();
+        const int second = int(JournalColumn::Second);
+        const QString text = model->headerData(second, Qt::Horizontal, Qt::DisplayRole).toString();
+        QCOMPARE(text.count(u'\n'), 3); // four quantities, four lines
+        const int needed = QFontMetrics(header->font()).lineSpacing() * 4;
+        const int height = header->height();
+        styled.close();
+        QApplication::setStyle(QStyleFactory::create(before));
+        QVERIFY2(height >= needed, qPrintable(QStringLiteral("%1 < %2").arg(height).arg(needed)));
     }
 
     // A screen reader meets a window holding a table with the journal's headers, whose cells
