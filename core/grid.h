@@ -62,7 +62,6 @@ public:
 
     [[nodiscard]] constexpr std::span<const double> firstAxis() const { return m_first; }
     [[nodiscard]] constexpr std::span<const double> secondAxis() const { return m_second; }
-    [[nodiscard]] constexpr std::span<const std::int16_t> values() const { return m_values; }
 
     // The coefficient times 1000 at first-axis node i and second-axis node j.
     [[nodiscard]] constexpr double value(std::size_t i, std::size_t j) const
@@ -74,6 +73,10 @@ public:
     // exactly on nodes, linear along one axis when one of them does, bilinear otherwise (first
     // along the first axis, then along the second). Node tests are exact, with no tolerance.
     // An input outside its axis (or NaN) is refused: nothing is ever extrapolated.
+    //
+    // The grid's one operation as the design names it, and the value of interpolateSteps, which
+    // every calculation runs through its derivation: this form, the value alone, is what the
+    // table tests, the fuzzer and the benchmark ask for.
     [[nodiscard]] std::optional<double> interpolate(double x, double y) const
     {
         const std::optional<InterpolationSteps> steps = interpolateSteps(x, y);

@@ -176,8 +176,15 @@ void checkResult(const CoefficientGrid &grid, double x, double y, const std::opt
         return;
     require(std::isfinite(*r), "a value that is not finite");
 
-    const auto [allMin, allMax] = std::minmax_element(grid.values().begin(), grid.values().end());
-    require(*r >= *allMin && *r <= *allMax, "a value outside the table's range of values");
+    double allMin = grid.value(0, 0);
+    double allMax = allMin;
+    for (std::size_t i = 0; i < grid.firstAxis().size(); ++i) {
+        for (std::size_t j = 0; j < grid.secondAxis().size(); ++j) {
+            allMin = std::min(allMin, grid.value(i, j));
+            allMax = std::max(allMax, grid.value(i, j));
+        }
+    }
+    require(*r >= allMin && *r <= allMax, "a value outside the table's range of values");
 
     const auto [i0, i1] = bracket(grid.firstAxis(), x);
     const auto [j0, j1] = bracket(grid.secondAxis(), y);
@@ -193,7 +200,7 @@ void checkResult(const CoefficientGrid &grid, double x, double y, const std::opt
             "a shown text that is not plain decimal with at most three decimals");
     const auto readBack = platform::parseLocaleNumber(shown);
     require(readBack.has_value(), "a shown text that does not read back as a number");
-    require(*readBack >= *allMin / 1000.0 && *readBack <= *allMax / 1000.0,
+    require(*readBack >= allMin / 1000.0 && *readBack <= allMax / 1000.0,
             "a shown value outside the table's range of values");
     require(*readBack >= *boxMin / 1000.0 && *readBack <= *boxMax / 1000.0,
             "a shown value outside the four surrounding nodes");

@@ -28,6 +28,17 @@ QPair<qint64, qint64> fingerprint(std::span<const std::int16_t> values)
     return {sum, weighted};
 }
 
+// The values of `grid` in its source layout, value(i, j) at j * N1 + i.
+std::vector<std::int16_t> valuesInLayout(const CoefficientGrid &grid)
+{
+    std::vector<std::int16_t> values;
+    for (std::size_t j = 0; j < grid.secondAxis().size(); ++j) {
+        for (std::size_t i = 0; i < grid.firstAxis().size(); ++i)
+            values.push_back(static_cast<std::int16_t>(grid.value(i, j)));
+    }
+    return values;
+}
+
 void addGridRows()
 {
     QTest::addColumn<const CoefficientGrid *>("grid");
@@ -64,8 +75,10 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(qint64, sum);
         QFETCH(qint64, weightedSum);
-        QCOMPARE(int(grid->values().size()), count);
-        const auto print = fingerprint(grid->values());
+        // The list holds exactly its axes' nodes' values (isWellFormed), so they are all read.
+        QVERIFY(grid->isWellFormed());
+        QCOMPARE(int(grid->firstAxis().size() * grid->secondAxis().size()), count);
+        const auto print = fingerprint(valuesInLayout(*grid));
         QCOMPARE(print.first, sum);
         QCOMPARE(print.second, weightedSum);
     }
@@ -160,7 +173,7 @@ private Q_SLOTS:
                  printedLambdaBar);
         QCOMPARE(std::vector<double>(grid->secondAxis().begin(), grid->secondAxis().end()),
                  printedMef);
-        QCOMPARE(grid->values().size(), printedLambdaBar.size() * printedMef.size());
+        QVERIFY(grid->isWellFormed());
     }
 
     // Table 74's rows m_ef 6.5, 7 and 8 at every lambda-bar, as SP 16.13330.2011 table D.3
