@@ -3,6 +3,7 @@
 
 #include "expectedtexts.h"
 #include "platform/messagebox.h"
+#include "windows/calculators.h"
 #include "windows/form2.h"
 #include "windows/form4.h"
 
@@ -247,11 +248,10 @@ Form3 *newForm3For(Table table)
 
 std::unique_ptr<CalculatorWindow> openExampleCalculator(const Example &example)
 {
-    if (example.table == QStringLiteral("72"))
-        return std::make_unique<Form2>();
-    if (example.table == QStringLiteral("Д.1"))
-        return std::make_unique<Form4>();
-    return std::make_unique<Form3>(*tableOfNumber(example.table.toStdString()));
+    const std::optional<Table> table = tableOfNumber(example.table.toStdString());
+    if (!table)
+        qFatal("no table %s", qPrintable(example.table));
+    return std::unique_ptr<CalculatorWindow>(newCalculator(*table));
 }
 
 void typeExampleAndEnter(QWidget *window, const Example &example)
@@ -262,11 +262,14 @@ void typeExampleAndEnter(QWidget *window, const Example &example)
     field("Text1")->setText(example.first);
     if (QLineEdit *text2 = field("Text2"))
         text2->setText(example.second);
-    auto *list = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
-    if (example.table == QStringLiteral("72"))
-        list->setEditText(example.list);
-    if (example.table == QStringLiteral("Д.1"))
-        list->setCurrentIndex(list->findText(example.list));
+    // The units typed into their list; the type of section picked in its list (none for an
+    // empty one).
+    if (auto *list = window->findChild<QComboBox *>(QStringLiteral("Combo1"))) {
+        if (list->isEditable())
+            list->setEditText(example.list);
+        else
+            list->setCurrentIndex(list->findText(example.list));
+    }
     field("Text1")->setFocus();
     QTest::keyClick(field("Text1"), Qt::Key_Return);
     settle();
