@@ -1,11 +1,29 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Checks the MSI's tables for what Windows Installer's validation (the ICE rules of Orca and
-msival2, which do not run here) reports, and for what the deployment page promises.
+msival2, which are Windows programs: Debian has no validator of MSI packages) reports, and for
+what the deployment page promises.
 
 check-msi-tables.py PACKAGE.msi
 
-Reads the tables with msitools' msiinfo. Each failure names the rule it stands in for.
+Reads the tables with msitools' msiinfo (the summary's code page with msi-summary.py). Each
+failure names the rule it stands in for. The ICE rules it covers, each for what this package
+holds, modelled on their documentation:
+  ICE03  GUIDs in upper case with braces; names of the Filename type (File, Directory,
+         Shortcut): an 8.3 name, or short|long where the long one is not 8.3; references to
+         a folder and to a search that exist
+  ICE08  no component code shared
+  ICE18  a component without a key path creates its folder
+  ICE24  ProductCode, UpgradeCode, ProductVersion, ProductLanguage
+  ICE30  no two names in one folder that are the same short name
+  ICE38, ICE43, ICE64  what goes into the user's profile: an HKCU key path, a removed folder
+  ICE60  a versioned file has a language, and no hash
+  ICE61  the upgrade rows: the UpgradeCode, a secure action property, no version range of
+         another product. Known and intended: the row that removes older builds includes
+         this package's own version (IncludeMaximum), for which ICE61 warns, so that a rebuild
+         of the same version (re-signed by a company, say) replaces the installed one
+and, beyond the ICE rules, that the summary's code page is the tables' (Windows Installer
+reads the summary's texts in it).
 """
 
 import os
@@ -22,6 +40,11 @@ PROFILE_FOLDERS = {"AppDataFolder", "DesktopFolder", "FavoritesFolder", "LocalAp
                    "RecentFolder", "SendToFolder", "StartMenuFolder", "StartupFolder",
                    "TemplateFolder", "MyPicturesFolder"}
 HKCU = "1"
+HERE = os.path.dirname(os.path.abspath(__file__))
+# what a short (8.3) name may not hold besides a second dot, and what no long name may hold
+SHORT_NAME = re.compile(r"[^.]{1,8}(\.[^.]{1,3})?")
+SHORT_REFUSES = set('\\?|><:/*"+,;=[] ')
+LONG_REFUSES = set('\\?|><:/*"')
 failures = []
 
 
@@ -79,6 +102,46 @@ def main(argv):
         fail("summary", f"the summary's language {languages} is not ProductLanguage "
              f"{prop.get('ProductLanguage')}")
 
+    # ICE03, ICE30: names of the Filename type; short names unique in their folder
+    def filename(rule, where, value):
+        short, bar, long = value.partition("|")
+        if not SHORT_NAME.fullmatch(short) or SHORT_REFUSES & set(short):
+            fail(rule, f"{where}: '{short}' is not an 8.3 name" +
+                 ("" if bar else ": a long name needs its short one, short|long"))
+        elif bar and (not long or LONG_REFUSES & set(long)):
+            fail(rule, f"{where}: '{long}' is not a long name")
+        elif bar and SHORT_NAME.fullmatch(long) and not SHORT_REFUSES & set(long):
+            fail(rule, f"{where}: '{long}' is an 8.3 name and needs no short one")
+        return short.lower()
+
+    short_names = {}
+    for r in t.get("Directory", []):
+        # target:source; "." and SourceDir stand for folders Windows resolves
+        names = [filename("ICE03", f"the folder {r['Directory']}", part)
+                 for part in r["DefaultDir"].split(":") if part not in (".", "SourceDir")]
+        if names:
+            short_names.setdefault(r["Directory_Parent"], []).append(names[0])
+    folder_of = {r["Component"]: r["Directory_"] for r in t.get("Component", [])}
+    for r in t.get("File", []):
+        name = filename("ICE03", f"the file {r['File']}", r["FileName"])
+        short_names.setdefault(folder_of.get(r["Component_"]), []).append(name)
+    for r in t.get("Shortcut", []):
+        filename("ICE03", f"the shortcut {r['Shortcut']}", r["Name"])
+    for folder, names in short_names.items():
+        for name in sorted({n for n in names if names.count(n) > 1}):
+            fail("ICE30", f"two names in the folder {folder} share the short name {name}")
+
+    # the summary's code page is the tables'
+    codepage = next((w for w in msiinfo("export", package, "_ForceCodepage").split()
+                     if w.isdigit()), "none")
+    summary_codepage = re.search(r"^codepage (\d+)$", subprocess.run(
+        [sys.executable, "-B", os.path.join(HERE, "msi-summary.py"), package], check=True,
+        capture_output=True, text=True).stdout, re.M)
+    summary_codepage = summary_codepage.group(1) if summary_codepage else "none"
+    if summary_codepage != codepage:
+        fail("code page", f"the summary's code page {summary_codepage} is not the tables' "
+             f"{codepage}")
+
     # ICE08, ICE18: components
     components = {r["Component"]: r for r in t.get("Component", [])}
     codes = [r["ComponentId"] for r in components.values()]
@@ -133,6 +196,7 @@ def main(argv):
             fail("ICE61", f"an upgrade row names {row['UpgradeCode']}, not the UpgradeCode")
         if row["ActionProperty"] not in prop.get("SecureCustomProperties", "").split(";"):
             fail("ICE61", f"{row['ActionProperty']} is not in SecureCustomProperties")
+    # the one ICE61 warning, intended (above)
     if not any(r["VersionMax"] == version and int(r["Attributes"]) & 0x200 for r in replacing):
         fail("upgrade", "no upgrade row replaces an installed build of the same version "
              "(VersionMax with IncludeMaximum)")
@@ -200,7 +264,8 @@ def main(argv):
         print("The MSI's tables are wrong:\n  " + "\n  ".join(failures))
         return 1
     print(f"{len(components)} components, {len(files)} files ({versioned} versioned), "
-          f"{len(upgrades)} upgrade rows: no rule broken")
+          f"{len(upgrades)} upgrade rows: no rule broken (ICE61 would warn, as intended, on the "
+          "row that replaces a build of this same version)")
     return 0
 
 

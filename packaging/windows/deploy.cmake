@@ -8,6 +8,7 @@
 # cmake -DDEST=folder -DPROGRAM=vornel.exe -DPLUGINS=sub=file.dll|... -DSEARCH=dir|...
 #       -DOBJDUMP=objdump -DSTRIP=strip -DSYSTEM_DLLS=system-dlls.txt -DNSH=files.nsh
 #       -DTEXTS=place=file|... -DWXI=files.wxi -P deploy.cmake
+# (the times of the files are set afterwards, once they are signed: set-times.py)
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 
@@ -15,6 +16,10 @@ string(REPLACE "|" ";" plugins "${PLUGINS}")
 string(REPLACE "|" ";" search "${SEARCH}")
 string(REPLACE "|" ";" texts "${TEXTS}")
 vornel_system_dlls(system)
+
+# strip writes the time it runs into a program's or DLL's PE header, unless SOURCE_DATE_EPOCH
+# gives one: 0, no time stamp, the same in every build
+set(ENV{SOURCE_DATE_EPOCH} 0)
 
 # ship(FILE FOLDER): copies FILE into the folder DEST/FOLDER without its symbols.
 function(ship file folder)

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Makes the MSI from vornel.wxs with wixl, and finishes what wixl leaves undone.
 
-make-msi.py OUT.msi VORNEL.wxs FILES.wxi TEXTS.txt
+make-msi.py OUT.msi VORNEL.wxs FILES.wxi TEXTS.txt SECONDS
 
 Runs in the folder of VORNEL.wxs (wixl takes paths relative to it). Then:
-- every build gets a ProductCode and a PackageCode of its own (random), the UpgradeCode stays:
-  a rebuild of the same version, re-signed say, is a new product that replaces the installed
-  one instead of being refused as the same product from another package;
+- the ProductCode and the PackageCode are derived from the version and a SHA-256 of all that
+  goes into the package (every shipped file with its place, the authoring, the texts, the icon,
+  these scripts and wixl's version), the UpgradeCode stays: the same input gives the same MSI,
+  and any change of it, a payload re-signed say, a new product that replaces the installed one
+  instead of being refused as the same product from another package;
 - the upgrade row includes the package's own version (IncludeMaximum, which wixl drops), so
   that such a rebuild removes the installed build first;
 - the custom action that gives the entry in the list of programs its InstallLocation runs right
@@ -15,10 +17,15 @@ Runs in the folder of VORNEL.wxs (wixl takes paths relative to it). Then:
   wixl ignores the After= of a custom action and puts it last;
 - the Russian texts (TEXTS.txt: TOKEN=TEXT lines) are written in code page 1251 (msi-texts.py);
 - the summary information names the language the package is in, 1049, as ProductLanguage;
+  its code page is the tables', 1251, and the time it was made and saved is SECONDS, the
+  sources' time, not the time of the build (msi-summary.py);
+- every file and folder name that is not a valid 8.3 name gets the short|long form the Filename
+  type needs (wixl writes the long name alone), with a short name unique in its folder;
 - each program and DLL of FILES.wxi that carries a version resource gets its version in the
   File table, without the hash that only unversioned files carry.
 """
 
+import hashlib
 import os
 import re
 import struct
@@ -29,6 +36,8 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LANGUAGE = 1049
+# the tables' code page (msi-texts.py), which the summary's has to be too
+CODEPAGE = 1251
 
 
 def run(*args, cwd=None):
@@ -64,13 +73,97 @@ def pe_version(path):
     return f"{ms >> 16}.{ms & 0xFFFF}.{ls >> 16}.{ls & 0xFFFF}"
 
 
-def main(argv):
-    if len(argv) != 5:
-        sys.exit(__doc__.strip())
-    package, wxs, wxi, texts_file = (os.path.abspath(a) for a in argv[1:])
+# what a short (8.3) name may not hold, besides a second dot; a long name, the first five
+SHORT_REFUSES = set('\\?|><:/*"+,;=[] ')
+SHORT_NAME = re.compile(r"[^.]{1,8}(\.[^.]{1,3})?")
+
+
+def is_short(name):
+    return bool(SHORT_NAME.fullmatch(name)) and not SHORT_REFUSES & set(name)
+
+
+def short_name(name, taken):
+    """An 8.3 name for NAME, as Windows makes one (LIBSTD~1.DLL), that TAKEN does not hold."""
+    stem, dot, extension = name.rpartition(".")
+    if not dot:
+        stem, extension = name, ""
+
+    def clean(text):
+        return "".join(c for c in text.upper() if c.isascii() and c not in SHORT_REFUSES | {"."})
+
+    stem, extension = clean(stem) or "_", clean(extension)[:3]
+    for number in range(1, 100000):
+        tail = f"~{number}"
+        candidate = stem[:8 - len(tail)] + tail + (f".{extension}" if extension else "")
+        if candidate.lower() not in taken:
+            return candidate
+    sys.exit(f"make-msi: no short name is left for {name}")
+
+
+def write_short_names(package):
+    """Gives each File and Directory name that is not 8.3 its short|long form."""
+    directories = rows(package, "Directory")
+    files = rows(package, "File")
+    component_folder = {r["Component"]: r["Directory_"] for r in rows(package, "Component")}
+    taken = {}
+    names = [("Directory", "DefaultDir", r["Directory"], r["Directory_Parent"], r["DefaultDir"])
+             for r in directories]
+    names += [("File", "FileName", r["File"], component_folder[r["Component_"]], r["FileName"])
+              for r in files]
+    for _, _, _, folder, name in names:
+        short = name.partition("|")[0] if "|" in name else name
+        if is_short(short):
+            taken.setdefault(folder, set()).add(short.lower())
+    for table, column, key, folder, name in names:
+        # the root's SourceDir and the standard folders' "." stand for what Windows resolves
+        if "|" in name or ":" in name or is_short(name) or name in (".", "SourceDir"):
+            continue
+        short = short_name(name, taken.setdefault(folder, set()))
+        taken[folder].add(short.lower())
+        query(package, f"UPDATE `{table}` SET `{column}` = {quoted(short + '|' + name)} "
+              f"WHERE `{table}` = {quoted(key)}")
+
+
+def input_digest(version, wxs, wxi, texts_file):
+    """The SHA-256 of what the package is made of, as text: each input's name and contents."""
+    digest = hashlib.sha256(f"version {version}\n".encode())
     folder = os.path.dirname(wxs)
-    product_code = str(uuid.uuid4()).upper()
-    package_code = "{" + str(uuid.uuid4()).upper() + "}"
+    refs = re.sub(r"\.wxi$", "-refs.wxi", wxi)
+    # by the names wixl reads them by, relative to the folder it runs in, or the script's own:
+    # no path of the build folder
+    inputs = [(os.path.relpath(path, folder), path) for path in (wxs, wxi, refs, texts_file)]
+    inputs += [(script, os.path.join(HERE, script))
+               for script in ("make-msi.py", "msi-texts.py", "msi-summary.py")]
+    for element in ElementTree.parse(wxs).iter():
+        if element.tag.endswith("Icon"):
+            inputs.append((element.get("SourceFile"),
+                           os.path.join(folder, element.get("SourceFile"))))
+    wxi_folder = os.path.dirname(wxi)
+    inputs += sorted((element.get("Source"), os.path.join(wxi_folder, element.get("Source")))
+                     for element in ElementTree.parse(wxi).iter() if element.tag.endswith("File"))
+    for name, path in inputs:
+        with open(path, "rb") as f:
+            data = f.read()
+        digest.update(f"{name} {len(data)}\n".encode() + data)
+    digest.update(run("wixl", "--version").encode())
+    return digest.hexdigest()
+
+
+def derived_code(upgrade_code, what, digest):
+    return str(uuid.uuid5(uuid.UUID(upgrade_code), f"{what} {digest}")).upper()
+
+
+def main(argv):
+    if len(argv) != 6:
+        sys.exit(__doc__.strip())
+    package, wxs, wxi, texts_file = (os.path.abspath(a) for a in argv[1:5])
+    seconds = int(argv[5])
+    folder = os.path.dirname(wxs)
+    authoring = ElementTree.parse(wxs).getroot()
+    product = next(e for e in authoring.iter() if e.tag.endswith("Product"))
+    digest = input_digest(product.get("Version"), wxs, wxi, texts_file)
+    product_code = derived_code(product.get("UpgradeCode"), "ProductCode", digest)
+    package_code = "{" + derived_code(product.get("UpgradeCode"), "PackageCode", digest) + "}"
     if os.path.exists(package):
         os.remove(package)
     run("wixl", "--arch", "x64", "-D", f"ProductCode={product_code}", "-o", package,
@@ -94,6 +187,8 @@ def main(argv):
         break
     else:
         sys.exit(f"make-msi: no upgrade row up to version {version} in {package}")
+
+    write_short_names(package)
 
     # CostFinalize resolves INSTALLDIR; RegisterProduct writes ARPINSTALLLOCATION into the entry
     sequence = {r["Action"]: int(r["Sequence"]) for r in rows(package, "InstallExecuteSequence")}
@@ -125,6 +220,9 @@ def main(argv):
         versioned += 1
     if versioned == 0:
         sys.exit("make-msi: no shipped program or DLL carries a version resource")
+    # last: each change above saved the package with the time it ran
+    run(sys.executable, "-B", os.path.join(HERE, "msi-summary.py"), package, str(seconds),
+        str(CODEPAGE))
 
 
 if __name__ == "__main__":

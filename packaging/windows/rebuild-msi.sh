@@ -20,6 +20,7 @@ cp -r "$build/Vornel" "$build/files.wxi" "$build/files-refs.wxi" "$build/vornel.
 printf "VORNEL_SIGN_PKCS12='%s'\nVORNEL_SIGN_PASSWORD_FILE='%s'\n" "$keys/key.p12" \
     "$keys/password" >"$work/signing.env"
 "$here/sign.sh" "$work/signing.env" "$work/Vornel"
-python3 -B "$here/make-msi.py" "$out" "$work/vornel.wxs" "$work/files.wxi" "$work/msi-texts.txt"
+python3 -B "$here/make-msi.py" "$out" "$work/vornel.wxs" "$work/files.wxi" "$work/msi-texts.txt" \
+    "$(cat "$build/source-date.txt")"
 "$here/sign.sh" "$work/signing.env" "$out"
 echo "Rebuilt and signed: $out"
