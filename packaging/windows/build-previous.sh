@@ -47,6 +47,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DVORNEL_WERROR=ON \
     -DVORNEL_BUILD_TESTS=OFF \
+    "-DVORNEL_XLSXWRITER_ROOT=${VORNEL_XLSXWRITER_ROOT:-}" \
     -DVORNEL_VERSION="$version" \
     "-DVORNEL_SHIP_ALSO=retired.txt=$build_dir/retired.txt" >"$build_dir/configure.log" 2>&1 || {
     cat "$build_dir/configure.log"

@@ -26,7 +26,8 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chainload" \
     -DCMAKE_BUILD_TYPE=Release \
     -DVORNEL_WERROR=ON \
-    -DVORNEL_BUILD_TESTS=OFF >"$build_dir/configure.log" 2>&1 || {
+    -DVORNEL_BUILD_TESTS=OFF \
+    "-DVORNEL_XLSXWRITER_ROOT=${VORNEL_XLSXWRITER_ROOT:-}" >"$build_dir/configure.log" 2>&1 || {
     cat "$build_dir/configure.log"
     exit 1
 }
