@@ -50,7 +50,8 @@ public:
 // would count as a crash whatever the message.
 void endOnFatal(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    // In UTF-8 on every system, as the test's expected message is written.
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     if (type == QtFatalMsg) {
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
