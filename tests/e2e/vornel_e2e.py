@@ -130,8 +130,10 @@ JOURNAL_HEADINGS = ["Дата и время", "Элемент", "Таблица"
                     "Ry (72); mef (74); m (75); тип сечения (Д.1)", "Единицы Ry",
                     "φ (72, Д.1); φe (74, 75)", "Вывод"]
 # The date and time of a row in the locale's short date form, the time after it.
+# The English short date has a year of two digits on Linux (M/d/yy) and of four on Windows
+# (M/d/yyyy), as each system's locale writes it.
 JOURNAL_TIME = {",": re.compile(r"\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d"),
-                ".": re.compile(r"\d{1,2}/\d{1,2}/\d\d \d\d:\d\d:\d\d")}
+                ".": re.compile(r"\d{1,2}/\d{1,2}/(?:\d\d|\d{4}) \d\d:\d\d:\d\d")}
 JOURNAL_HEADER = "<tr>" + "".join(f"<th>{text}</th>" for text in JOURNAL_HEADINGS) + "</tr>"
 
 
@@ -202,10 +204,11 @@ class Failure(Exception):
     pass
 
 
-def workbook_rows(path, sep):
+def workbook_rows(path, sep, long_year=False):
     """The rows of the workbook at PATH as texts of the journal in the locale whose decimal
     separator is SEP, read by openpyxl: a number cell gives its number in the journal's form, a
-    date-time cell its date and time in the locale's short form, an empty cell ""; a cell of
+    date-time cell its date and time in the locale's short form (the English one with a year of
+    four digits where LONG_YEAR, as Windows writes it), an empty cell ""; a cell of
     another kind than the column holds gives a text that fails the comparison. The header row
     is given as it stands."""
     import openpyxl  # Debian's python3-openpyxl, which scripts/test installs
@@ -218,7 +221,7 @@ def workbook_rows(path, sep):
                 return f"not a date-time: {value!r}"
             if sep == ",":
                 return value.strftime("%d.%m.%Y %H:%M:%S")
-            return f"{value.month}/{value.day}/{value:%y %H:%M:%S}"
+            return f"{value.month}/{value.day}/{value:{'%Y' if long_year else '%y'} %H:%M:%S}"
         if column in (3, 4, 6) and isinstance(value, (int, float)) and not isinstance(value, bool):
             return repr(float(value)).removesuffix(".0").replace(".", sep)
         return value if isinstance(value, str) else f"not a text: {value!r}"
@@ -690,7 +693,9 @@ class Walk:
             value = text.replace(self.sep, ".")
             number = f' sdval="{value}" sdnum="1033;" x:num="{value}"' if k in (3, 4, 6) else ""
             return f"<td{number}>{text}</td>"
-        date_format = r"dd\.mm\.yyyy hh:mm:ss" if self.sep == "," else r"m\/d\/yy hh:mm:ss"
+        year = "y" * len(got[0][0].split()[0].split("/" if self.sep == "." else ".")[2])
+        date_format = (r"dd\.mm\.yyyy hh:mm:ss" if self.sep == ","
+                       else r"m\/d\/" + year + " hh:mm:ss")
         first_row = re.compile(
             r'<tr><td sdval="(\d+\.\d+)" sdnum="1033;0;' + re.escape(date_format)
             + r'" x:num="\1" style="mso-number-format:&quot;' + re.escape(date_format) + '&quot;">'
@@ -759,7 +764,7 @@ class Walk:
             data = wait_until(f"the journal saved as {path}",
                               lambda: os.path.exists(path) and open(path, "rb").read(), 5)
             if suffix == "xlsx":
-                rows = workbook_rows(path, self.sep)
+                rows = workbook_rows(path, self.sep, long_year=len(want[1][0].split()[0].split("/")[-1]) == 4)
             elif suffix == "csv":
                 check(data.startswith(b"\xef\xbb\xbf"), f"{path} begins with {data[:8]!r}")
                 delimiter = ";" if self.sep == "," else ","
