@@ -20,6 +20,7 @@
 // The decimal separator and the date's pattern are parameters; all texts are UTF-8.
 
 #include "core/derivation.h"
+#include "core/membercheck.h"
 
 #include <array>
 #include <optional>
@@ -74,12 +75,14 @@ struct JournalFormat
 // it: "dd\.mm\.yyyy hh:mm:ss".
 [[nodiscard]] std::string spreadsheetDateTimeFormat(const JournalFormat &format);
 
-// One accepted calculation.
+// One accepted calculation: a table's lookup, or a member check, whose row stands in the same
+// columns (see journalCell).
 struct JournalRow
 {
     JournalDateTime time;
     std::string member; // the member's mark, "К-1"; empty where none was given
     Derivation derivation;
+    std::optional<MemberCheck> check = std::nullopt; // a member check: `derivation` is not read
 };
 
 // What a cell holds for a spreadsheet: text, a number, or a date-time, whose value is its

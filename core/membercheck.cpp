@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/membercheck.h"
 
+#include "core/linewriter.h"
 #include "core/numberformat.h"
 #include "core/tables.h"
 
@@ -201,6 +202,10 @@ MemberResult checkMember(const MemberInputs &inputs)
             return refusal(field, MemberRefusalReason::NotANumber, code);
         if (!(std::isfinite(*value) && *value > 0))
             return refusal(field, MemberRefusalReason::NotPositive, code);
+        // Below the smallest number of full precision (1e-320): no member's, and k would lose
+        // its digits.
+        if (!std::isnormal(*value))
+            return refusal(field, MemberRefusalReason::OutOfScale, code);
     }
     MemberCheck check;
     check.code = code;
@@ -309,8 +314,9 @@ std::string memberRefusalText(const MemberRefusal &refusal, std::string_view dec
         text.append(": a, b или c (таблица 7 СП 16.13330.2011)");
         return text;
     case MemberRefusalReason::OutOfScale:
-        return "Коэффициент использования k не вычисляется: усилие N или площадь A не "
-               "соответствуют реальному элементу";
+        text.append(nameOf(refusal.field));
+        text.append(": значение вне пределов, при которых вычисляется коэффициент использования k");
+        return text;
     case MemberRefusalReason::OutOfTable:
         break;
     }
@@ -393,31 +399,16 @@ std::string memberOutputText(const MemberCheck &check, MemberOutput output,
 
 namespace {
 
-// Writes a line by appending only (GCC 12 misreports concatenations: -Wrestrict); a number is
-// written as typed, in the general form.
-class Line
-{
-public:
-    explicit Line(std::string_view separator)
-        : m_separator(separator)
-    { }
-    Line &operator<<(std::string_view text)
-    {
-        m_text.append(text);
-        return *this;
-    }
-    Line &operator<<(double number)
-    {
-        m_text.append(formatGeneral(number, m_separator));
-        return *this;
-    }
-    [[nodiscard]] std::string_view separator() const { return m_separator; }
-    [[nodiscard]] std::string take() { return std::move(m_text); }
+using Line = LineWriter;
 
-private:
-    std::string_view m_separator;
-    std::string m_text;
-};
+// A symbol with its subscript, "λ" and "x": λx in plain text, λ<sub>x</sub> in HTML.
+std::string subscripted(std::string_view base, std::string_view subscript)
+{
+    std::string text(base);
+    text.push_back('_');
+    text.append(subscript);
+    return text;
+}
 
 // A table value, phi * 1000 as stored, as the decimal the report gives: 0,794.
 std::string tableValue(double phiTimes1000, std::string_view separator)
@@ -438,8 +429,10 @@ void writeRounding(Line &line, double phiTimes1000, double shown)
 // "λx = 100·lef,x/ix = 100·5,52/8,84 = 62,44"
 void writeSlenderness(Line &line, const MemberAxis &axis, std::string_view letter)
 {
-    line << "λ" << letter << " = 100·lef," << letter << "/i" << letter << " = 100·" << axis.length
-         << "/" << axis.radius << " = " << slendernessText(axis.slenderness, line.separator());
+    line << Symbol {subscripted("λ", letter)} << " = 100·"
+         << Symbol {subscripted("l", "ef," + std::string(letter))} << "/"
+         << Symbol {subscripted("i", letter)} << " = 100·" << axis.length << "/" << axis.radius
+         << " = " << slendernessText(axis.slenderness, line.separator());
 }
 
 // One axis by SP 16: its slenderness, its conditional slenderness, and phi of table D.1.
@@ -450,19 +443,21 @@ void writeSp16Axis(Line &line, const MemberCheck &check, std::size_t index)
     const std::string_view separator = line.separator();
     const InterpolationSteps &steps = axis.steps;
     writeSlenderness(line, axis, letter);
-    line << "; λ\u0304" << letter << " = " << slendernessText(axis.slenderness, separator) << "·√("
-         << check.ry << "/" << steelElasticModulusMpa
-         << ") = " << conditionalSlendernessText(axis.conditionalSlenderness, separator) << "; φ"
-         << letter << " по табл. Д.1, тип "
+    const std::string phiSymbol = subscripted("φ", letter);
+    line << "; " << Symbol {subscripted("λ\u0304", letter)} << " = "
+         << slendernessText(axis.slenderness, separator) << "·√(" << check.ry << "/"
+         << steelElasticModulusMpa
+         << ") = " << conditionalSlendernessText(axis.conditionalSlenderness, separator) << "; "
+         << Symbol {phiSymbol} << " по табл. Д.1, тип "
          << sectionTypeLetters[static_cast<std::size_t>(axis.type)];
     if (steps.kind == InterpolationSteps::Case::OnNodes) {
-        line << ", узел λ\u0304 = " << steps.firstNodeHi << ": φ" << letter << " = "
+        line << ", узел λ\u0304 = " << steps.firstNodeHi << ": " << Symbol {phiSymbol} << " = "
              << fixedText(axis.phi, 3, separator);
         return;
     }
     line << ", интерполяция между λ\u0304 = " << steps.firstNodeLo << " и " << steps.firstNodeHi
          << ": " << tableValue(steps.values[0][0], separator) << " и "
-         << tableValue(steps.values[1][0], separator) << ", φ" << letter;
+         << tableValue(steps.values[1][0], separator) << ", " << Symbol {phiSymbol};
     writeRounding(line, steps.result, axis.phi);
 }
 
@@ -473,7 +468,7 @@ void writeTable72(Line &line, const MemberCheck &check, double lambda)
     const InterpolationSteps &steps = check.steps;
     const double(&v)[2][2] = steps.values;
     const std::string lambdaText = slendernessText(lambda, separator);
-    line << "; φ по табл. 72 при λ = " << lambdaText << " и Ry = " << check.ry
+    line << "; φ по табл. 72 при λ = " << lambdaText << " и " << Symbol {"R_y"} << " = " << check.ry
          << " МПа, без округления до целых: ";
     switch (steps.kind) {
     case InterpolationSteps::Case::OnNodes:
@@ -481,25 +476,27 @@ void writeTable72(Line &line, const MemberCheck &check, double lambda)
         return;
     case InterpolationSteps::Case::AlongFirst:
         line << "интерполяция между λ = " << steps.firstNodeLo << " и " << steps.firstNodeHi
-             << " при Ry = " << steps.secondNodeHi << " МПа: " << tableValue(v[0][1], separator)
-             << " и " << tableValue(v[1][1], separator);
+             << " при " << Symbol {"R_y"} << " = " << steps.secondNodeHi
+             << " МПа: " << tableValue(v[0][1], separator) << " и "
+             << tableValue(v[1][1], separator);
         break;
     case InterpolationSteps::Case::AlongSecond:
-        line << "интерполяция между Ry = " << steps.secondNodeLo << " и " << steps.secondNodeHi
-             << " МПа при λ = " << steps.firstNodeHi << ": " << tableValue(v[1][0], separator)
-             << " и " << tableValue(v[1][1], separator);
+        line << "интерполяция между " << Symbol {"R_y"} << " = " << steps.secondNodeLo << " и "
+             << steps.secondNodeHi << " МПа при λ = " << steps.firstNodeHi << ": "
+             << tableValue(v[1][0], separator) << " и " << tableValue(v[1][1], separator);
         break;
     case InterpolationSteps::Case::Bilinear:
         line << "двойная интерполяция между λ = " << steps.firstNodeLo << " и " << steps.firstNodeHi
-             << ", Ry = " << steps.secondNodeLo << " и " << steps.secondNodeHi
+             << ", " << Symbol {"R_y"} << " = " << steps.secondNodeLo << " и " << steps.secondNodeHi
              << " МПа; φ в узлах: " << tableValue(v[0][0], separator) << " и "
-             << tableValue(v[1][0], separator) << " при Ry = " << steps.secondNodeLo << ", "
-             << tableValue(v[0][1], separator) << " и " << tableValue(v[1][1], separator)
-             << " при Ry = " << steps.secondNodeHi << "; при λ = " << lambdaText << ": "
-             << intermediateText(steps.bilinearLo / 1000, separator)
-             << " при Ry = " << steps.secondNodeLo << " и "
-             << intermediateText(steps.bilinearHi / 1000, separator)
-             << " при Ry = " << steps.secondNodeHi;
+             << tableValue(v[1][0], separator) << " при " << Symbol {"R_y"} << " = "
+             << steps.secondNodeLo << ", " << tableValue(v[0][1], separator) << " и "
+             << tableValue(v[1][1], separator) << " при " << Symbol {"R_y"} << " = "
+             << steps.secondNodeHi << "; при λ = " << lambdaText << ": "
+             << intermediateText(steps.bilinearLo / 1000, separator) << " при " << Symbol {"R_y"}
+             << " = " << steps.secondNodeLo << " и "
+             << intermediateText(steps.bilinearHi / 1000, separator) << " при " << Symbol {"R_y"}
+             << " = " << steps.secondNodeHi;
         break;
     }
     line << ", φ";
@@ -511,18 +508,23 @@ void writeGoverning(Line &line, const MemberCheck &check, std::string_view quant
                     std::string_view rule)
 {
     const std::string_view letter = axisLetters[static_cast<std::size_t>(check.governing)];
-    line << "; " << quantity << " = " << rule << "(" << quantity << "x, " << quantity << "y) = ";
+    const std::string x = subscripted(quantity, "x");
+    const std::string y = subscripted(quantity, "y");
+    line << "; " << quantity << " = " << rule << "(" << Symbol {x} << ", " << Symbol {y} << ") = ";
     if (check.bothGovern)
-        line << quantity << "x = " << quantity << "y";
+        line << Symbol {x} << " = " << Symbol {y};
     else
-        line << quantity << letter;
+        line << Symbol {subscripted(quantity, letter)};
 }
 
 } // namespace
 
-std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSeparator)
+std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSeparator,
+                            LineMarkup markup)
 {
-    Line line(decimalSeparator);
+    Line line(decimalSeparator, markup);
+    const Symbol ry {"R_y"};
+    const Symbol gammaC {"γ_c"};
     const std::string phi = fixedText(check.phi, 3, decimalSeparator);
     const std::string k = kText(check, decimalSeparator);
     const std::string_view verdict = memberVerdict(check);
@@ -530,8 +532,8 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
     if (!check.mark.empty())
         line << check.mark << ": ";
     if (check.code == MemberCode::Sp16) {
-        line << "N/(φ·A·Ry·γc) = " << check.force << "·10/(" << phi << "·" << check.area << "·"
-             << check.ry << "·" << check.workConditions << ") = " << k
+        line << "N/(φ·A·" << ry << "·" << gammaC << ") = " << check.force << "·10/(" << phi << "·"
+             << check.area << "·" << check.ry << "·" << check.workConditions << ") = " << k
              << (check.stable() ? " ≤ 1" : " > 1") << " — " << verdict << " ("
              << memberCodeName(check.code) << ", п. 7.1.3; ";
         writeSp16Axis(line, check, 0);
@@ -554,8 +556,8 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
             stress = shortestText(sigma, decimalSeparator);
         const double lambda = std::max(check.axes[0].slenderness, check.axes[1].slenderness);
         line << "N/(φ·A) = " << check.force << "·10/(" << phi << "·" << check.area
-             << ") = " << stress << " МПа" << (check.stable() ? " ≤ " : " > ")
-             << "Ry·γc = " << check.ry << "·" << check.workConditions << " = " << resistance
+             << ") = " << stress << " МПа" << (check.stable() ? " ≤ " : " > ") << ry << "·"
+             << gammaC << " = " << check.ry << "·" << check.workConditions << " = " << resistance
              << " МПа, k = " << k << " — " << verdict << " (" << memberCodeName(check.code)
              << ", п. 5.3; ";
         writeSlenderness(line, check.axes[0], "x");

@@ -19,6 +19,7 @@
 // separator given, which is the user's. Texts are UTF-8.
 
 #include "core/grid.h"
+#include "core/linewriter.h"
 #include "core/table.h"
 
 #include <array>
@@ -94,7 +95,9 @@ enum class MemberRefusalReason {
     OutOfRange, // gamma_c outside workConditionsRange
     NoType, // no type of section chosen for an axis (SP 16 only)
     OutOfTable, // a computed slenderness, or Ry, outside the table (`value`, `bound`)
-    OutOfScale, // k too large or too small for a number of full precision: N or A is absurd
+    // A number below full precision, or a k too large or too small for one (the field is N): a
+    // force or an area no member has.
+    OutOfScale,
 };
 
 // A refused check: the field to correct, why, and what the warning needs.
@@ -153,10 +156,11 @@ struct MemberCheck
 using MemberResult = std::variant<MemberRefusal, MemberCheck>;
 
 // The check of `inputs`. The refusals, first in this order: each number in tab order (no number;
-// zero, negative or infinite), gamma_c outside 0.5..1.2, under SP 16 an axis without a type (x
-// first), under SNiP Ry outside table 72 (200..640 MPa); then the tables: under SP 16 lambda-bar of
-// axis x, then of y, outside 0.4..14 (the field to correct is the axis's effective length), under
-// SNiP the greater lambda outside 10..220; and a k beyond the range of full-precision numbers.
+// zero, negative or infinite; below full precision), gamma_c outside 0.5..1.2, under SP 16 an axis
+// without a type (x first), under SNiP Ry outside table 72 (200..640 MPa); then the tables: under
+// SP 16 lambda-bar of axis x, then of y, outside 0.4..14 (the field to correct is the axis's
+// effective length), under SNiP the greater lambda outside 10..220; and a k beyond the range of
+// full-precision numbers.
 [[nodiscard]] MemberResult checkMember(const MemberInputs &inputs);
 
 // The text of the warning of `refusal`, numbers with `decimalSeparator`.
@@ -188,8 +192,10 @@ enum class MemberOutput {
 
 // The check as the one line a report takes: the mark, the check with its numbers, k and the
 // verdict, then in brackets the clause, each axis's slenderness (and, by SP 16, its conditional
-// slenderness and phi of table D.1 with its nodes), the governing axis and phi.
+// slenderness and phi of table D.1 with its nodes), the governing axis and phi. In HTML the
+// symbols carry their subscripts (l<sub>ef,x</sub>) and the rest is escaped.
 [[nodiscard]] std::string memberCheckLine(const MemberCheck &check,
-                                          std::string_view decimalSeparator);
+                                          std::string_view decimalSeparator,
+                                          LineMarkup markup = LineMarkup::PlainText);
 
 } // namespace vornel

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
 
 namespace vornel {
 
@@ -19,11 +20,11 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
-// In creation order, which is also the tab order: Command1, Command2, Command3, Command4. The
-// fourth row, table D.1 of SP 16.13330.2011, stands 840 twips below the third, as the third below
-// the second; the frame and the client area grow by that row.
+// In creation order, which is also the tab order: Command1 to Command5. The fourth row, table D.1
+// of SP 16.13330.2011, stands 840 twips below the third, as the third below the second, and the
+// fifth, the member check, 840 below the fourth; the frame and the client area grow by each row.
 constexpr ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 3855, "Выбор таблицы для интерполяции"},
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 4695, "Выбор таблицы для интерполяции"},
     {"Command1", ControlKind::Button, "Frame1", 240, 480, 1215, 375, "Таблица 72"},
     {"Label5", ControlKind::Label, "Frame1", 1680, 600, 3855, 495,
      "(определение коэффициента продольного изгиба центрально-сжатых элементов)"},
@@ -40,23 +41,26 @@ constexpr ControlEntry controls[] = {
     {"Label7", ControlKind::Label, "Frame1", 1680, 2760, 3975, 855,
      "(коэффициент устойчивости при центральном сжатии по СП 16.13330.2011: по условной "
      "гибкости и типу сечения)"},
+    {"Command5", ControlKind::Button, "Frame1", 240, 3600, 1215, 375, "Проверка"},
+    {"Label8", ControlKind::Label, "Frame1", 1680, 3600, 3975, 855,
+     "(проверка устойчивости центрально-сжатого стержня по СП 16.13330.2011 или СНиП "
+     "II-23-81*: от расчётных длин, радиусов инерции и усилия к коэффициенту использования)"},
 };
 
 constexpr int clientWidthTwips = 6375; // twips
-constexpr int clientHeightTwips = 4230;
+constexpr int clientHeightTwips = 5070;
 
 struct ButtonChoice
 {
     const char *button;
-    Table table;
-    const char *description; // the label beside the button, which describes its table
+    std::optional<Table> table; // none: the member check, which reads two tables
+    const char *description; // the label beside the button, which describes what it opens
 };
 
 constexpr ButtonChoice choices[] = {
-    {"Command1", Table::Table72, "Label5"},
-    {"Command2", Table::Table74, "Label4"},
-    {"Command3", Table::Table75, "Label6"},
-    {"Command4", Table::TableD1, "Label7"},
+    {"Command1", Table::Table72, "Label5"}, {"Command2", Table::Table74, "Label4"},
+    {"Command3", Table::Table75, "Label6"}, {"Command4", Table::TableD1, "Label7"},
+    {"Command5", std::nullopt, "Label8"},
 };
 
 } // namespace
@@ -108,8 +112,13 @@ Form1::Form1(QWidget *parent)
             platform::controlNamed<QLabel>(built, choice.description)->text());
         button->setAutoDefault(true);
         button->setDefault(false);
-        const Table table = choice.table;
-        connect(button, &QPushButton::clicked, this, [this, table] { Q_EMIT tableChosen(table); });
+        const std::optional<Table> table = choice.table;
+        connect(button, &QPushButton::clicked, this, [this, table] {
+            if (table)
+                Q_EMIT tableChosen(*table);
+            else
+                Q_EMIT memberCheckChosen();
+        });
     }
     platform::controlNamed<QPushButton>(built, "Command1")->setFocus();
 

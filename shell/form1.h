@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The main window: the choice of table. Its buttons only announce the choice; the shell hides
-// this window and opens the calculator. The window is hidden, never destroyed, while a calculator
-// is open, so it keeps its state, the focus on the button last used included.
+// The main window: the choice of table, or of the member check. Its buttons only announce the
+// choice; the shell hides this window and opens the calculator. The window is hidden, never
+// destroyed, while a calculator is open, so it keeps its state, the focus on the button last used
+// included.
 
 #include "core/table.h"
 
@@ -19,6 +20,8 @@ public:
 
 Q_SIGNALS:
     void tableChosen(vornel::Table table);
+    // The fifth row: the stability check of a centrally compressed member.
+    void memberCheckChosen();
     void helpRequested();
     void aboutRequested();
     // "Отчёт": the journal of the run is to be shown (Ctrl+H), or saved (Ctrl+S).

@@ -46,6 +46,7 @@ Shell::Shell(QObject *parent)
     QApplication::setWindowIcon(programIcon());
 
     connect(m_form1.get(), &Form1::tableChosen, this, &Shell::openTable);
+    connect(m_form1.get(), &Form1::memberCheckChosen, this, &Shell::openMemberCheck);
     connect(m_form1.get(), &Form1::helpRequested, this, [this] { showHelp(m_form1.get()); });
     connect(m_form1.get(), &Form1::aboutRequested, this, [this] { showAbout(m_form1.get()); });
     connect(m_form1.get(), &Form1::closed, this, &Shell::endIfNoWindowOpenLater);
@@ -72,35 +73,57 @@ void Shell::start()
     m_form1->show();
 }
 
+void Shell::adoptWindow(CalculatorBase *window)
+{
+    connect(window, &CalculatorBase::helpRequested, this, [this, window] { showHelp(window); });
+    connect(window, &CalculatorBase::aboutRequested, this, [this, window] { showAbout(window); });
+    connect(window, &CalculatorBase::unloaded, this, &Shell::calculatorUnloaded);
+    connect(window, &CalculatorBase::journalRequested, this,
+            [this, window] { showJournal(window); });
+    connect(window, &CalculatorBase::journalSaveRequested, this,
+            [this, window] { saveJournal(window); });
+    m_calculator = window;
+}
+
 void Shell::adoptCalculator(CalculatorWindow *calculator)
 {
-    connect(calculator, &CalculatorWindow::helpRequested, this,
-            [this, calculator] { showHelp(calculator); });
-    connect(calculator, &CalculatorWindow::aboutRequested, this,
-            [this, calculator] { showAbout(calculator); });
-    connect(calculator, &CalculatorWindow::unloaded, this, &Shell::calculatorUnloaded);
-    connect(calculator, &CalculatorWindow::journalRequested, this,
-            [this, calculator] { showJournal(calculator); });
-    connect(calculator, &CalculatorWindow::journalSaveRequested, this,
-            [this, calculator] { saveJournal(calculator); });
+    adoptWindow(calculator);
     connect(calculator, &CalculatorWindow::calculated, this,
             [this, calculator](const Derivation &derivation) {
                 journal().append(derivation, QDateTime::currentDateTime(),
                                  calculator->memberMark());
             });
-    m_calculator = calculator;
+}
+
+bool Shell::calculatorAlreadyOpen()
+{
+    if (m_calculator) {
+        bringToFront(m_calculator);
+        return true;
+    }
+    m_form1->hide();
+    return false;
 }
 
 void Shell::openTable(Table table)
 {
-    if (m_calculator) {
-        bringToFront(m_calculator);
+    if (calculatorAlreadyOpen())
         return;
-    }
-    m_form1->hide();
     CalculatorWindow *calculator = newCalculator(table);
     adoptCalculator(calculator);
     calculator->show();
+}
+
+void Shell::openMemberCheck()
+{
+    if (calculatorAlreadyOpen())
+        return;
+    auto *form5 = new Form5;
+    adoptWindow(form5);
+    connect(form5, &Form5::checked, this, [this](const MemberCheck &check) {
+        journal().appendCheck(check, QDateTime::currentDateTime());
+    });
+    form5->show();
 }
 
 void Shell::calculatorUnloaded()

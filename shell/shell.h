@@ -5,10 +5,10 @@
 // and brings the main window back when that calculator closes, answers every window's Help and
 // About, and decides when the program ends.
 //
-// Windows: Form1 lives as long as the shell and is only hidden while a calculator is open; at
-// most one calculator, one help window and one about box exist, each created when it is shown
-// and destroyed when it is closed. The help window and the about box have no parent, so closing
-// the window that opened them leaves them open.
+// Windows: Form1 lives as long as the shell and is only hidden while a calculator is open (the
+// member check's Form5 is one too); at most one calculator, one help window and one about box
+// exist, each created when it is shown and destroyed when it is closed. The help window and the
+// about box have no parent, so closing the window that opened them leaves them open.
 //
 // The journal of the run: one model and one window for the whole run, both created on first use
 // (the model with the first accepted calculation or the first request, the window with the first
@@ -26,6 +26,7 @@
 #include "shell/formtext.h"
 #include "shell/frmabout.h"
 #include "windows/calculatorwindow.h"
+#include "windows/form5.h"
 #include "windows/journalmodel.h"
 #include "windows/journalwindow.h"
 
@@ -51,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void openTable(Table table);
+    void openMemberCheck();
     // Shows the help window or the about box centred over `asker`, or brings the open one to the
     // front.
     void showHelp(QWidget *asker);
@@ -61,11 +63,15 @@ private:
     void saveJournal(QWidget *asker);
     JournalModel &journal();
     void adoptCalculator(CalculatorWindow *calculator);
+    // Connects the requests every calculator makes (help, about, the journal, its closing).
+    void adoptWindow(CalculatorBase *window);
+    // Brings the open calculator to the front and says so; else hides Form1 for the new one.
+    [[nodiscard]] bool calculatorAlreadyOpen();
     void calculatorUnloaded();
     void endIfNoWindowOpenLater();
 
     std::unique_ptr<Form1> m_form1;
-    QPointer<CalculatorWindow> m_calculator;
+    QPointer<CalculatorBase> m_calculator; // a CalculatorWindow or Form5
     QPointer<FormText> m_help;
     QPointer<frmAbout> m_about;
     std::unique_ptr<JournalModel> m_journal;

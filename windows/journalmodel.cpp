@@ -32,6 +32,14 @@ void JournalModel::append(const Derivation &derivation, const QDateTime &time,
     endInsertRows();
 }
 
+void JournalModel::appendCheck(const MemberCheck &check, const QDateTime &time)
+{
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_rows.push_back({{journalTime(time), check.mark, Derivation {}, check}, m_made++});
+    endInsertRows();
+}
+
 int JournalModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());

@@ -30,6 +30,8 @@ public:
     // Adds the row of a calculation made at `time` for the member marked `member` (the mark
     // the calculator was given, trimmed; empty for none).
     void append(const Derivation &derivation, const QDateTime &time, const QString &member = {});
+    // Adds the row of a member check made at `time`, with the check's mark as its member's.
+    void appendCheck(const MemberCheck &check, const QDateTime &time);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;

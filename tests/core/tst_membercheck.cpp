@@ -4,6 +4,7 @@
 // line, or to the refusal with its field and text; which refusal wins when several fields are
 // wrong; the tables' edges, taken and never passed; and the digits of k, which never hide the
 // verdict.
+#include "core/journaltext.h"
 #include "core/membercheck.h"
 #include "core/numberformat.h"
 #include "examples.h"
@@ -172,6 +173,8 @@ private Q_SLOTS:
         QTest::newRow("i_x tiny makes lambda infinite")
             << 0 << MemberField::RadiusX << 1e-308 << false;
         QTest::newRow("A negative") << 0 << MemberField::Area << -1.0 << false;
+        QTest::newRow("A 2e-317, below full precision")
+            << 0 << MemberField::Area << 2.1e-317 << false;
     }
     void edges()
     {
@@ -223,6 +226,47 @@ private Q_SLOTS:
         QCOMPARE(utf8(memberOutputText(check, MemberOutput::Verdict, ",")),
                  stable ? QStringLiteral("устойчивость обеспечена")
                         : QStringLiteral("устойчивость не обеспечена"));
+    }
+
+    // A check's journal row: the mark in the member's column, the table cell saying it is a check,
+    // by which norms, and that its result is k; the result cell is k as shown, a number for
+    // spreadsheets; the line is the check's.
+    void journalRow_data()
+    {
+        QTest::addColumn<int>("example");
+        const QList<MemberExample> &all = memberExamples();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            if (!all[k].refused())
+                QTest::addRow("%s, %s", qPrintable(all[k].name), qPrintable(all[k].locale))
+                    << int(k);
+        }
+    }
+    void journalRow()
+    {
+        QFETCH(int, example);
+        const MemberExample &e = memberExamples().at(example);
+        const std::string separator = e.separator().toStdString();
+        JournalRow row;
+        row.member = e.mark.toStdString();
+        row.check = std::get<MemberCheck>(checkMember(inputsOf(e)));
+        JournalFormat format;
+        format.decimalSeparator = separator;
+        const JournalCells cells = journalCells(row, format);
+        const auto cell = [&cells](JournalColumn column) {
+            return cells[static_cast<std::size_t>(column)];
+        };
+        QCOMPARE(utf8(cell(JournalColumn::Member).text), e.mark);
+        QCOMPARE(utf8(cell(JournalColumn::Table).text),
+                 QStringLiteral("проверка ") + e.norms + QStringLiteral(", результат k"));
+        QCOMPARE(utf8(cell(JournalColumn::Result).text), e.result);
+        QCOMPARE(cell(JournalColumn::Result).value,
+                 parseGeneral(e.result.toStdString(), separator));
+        QCOMPARE(cell(JournalColumn::Result).kind, CellKind::Number);
+        QCOMPARE(utf8(cell(JournalColumn::Line).text), e.text);
+        // The governing slenderness, as the outputs show it: lambda-bar by SP 16, lambda by SNiP.
+        const int governing = row.check->governing;
+        QCOMPARE(utf8(cell(JournalColumn::First).text), e.outputs[(e.sp16() ? 2 : 0) + governing]);
+        QCOMPARE(cell(JournalColumn::Second).value, row.check->ry);
     }
 
     // The mark goes into the line as one run of text: no tab or line break that would split a

@@ -46,7 +46,7 @@ CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("me
 # Each button is described by the label beside it.
 FORM1 = Expected("frame", MAIN_MENUS + [
     ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
-    ("push button", "Таблица Д.1"),
+    ("push button", "Таблица Д.1"), ("push button", "Проверка"),
 ], descriptions=(
     ("Таблица 72", "(определение коэффициента продольного изгиба центрально-сжатых элементов)"),
     ("Таблица 74", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
@@ -57,6 +57,9 @@ FORM1 = Expected("frame", MAIN_MENUS + [
                    "симметрии)"),
     ("Таблица Д.1", "(коэффициент устойчивости при центральном сжатии по СП 16.13330.2011: по "
                     "условной гибкости и типу сечения)"),
+    ("Проверка", "(проверка устойчивости центрально-сжатого стержня по СП 16.13330.2011 или СНиП "
+                 "II-23-81*: от расчётных длин, радиусов инерции и усилия к коэффициенту "
+                 "использования)"),
 ))
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
@@ -99,6 +102,16 @@ FORM4 = Expected("frame", CALCULATOR_MENUS + [
     ("text", PHI_D1),
 ], labels=("λ\u0304", SECTION_TYPE, "φ"), inputs=(LAMBDA_BAR, SECTION_TYPE), result=PHI_D1,
     descriptions=RUN_DESCRIBED)
+# The member check: each input and output named by the label beside it, lambda-bar with its bar.
+MEMBER_NUMBERS = ("N, кН", "A, см²", "lef,x, м", "lef,y, м", "ix, см", "iy, см", "Ry, МПа", "γc")
+MEMBER_OUTPUTS = ("λx", "λy", "λ\u0304x", "λ\u0304y", "φ", "k", "Вывод")
+FORM5 = Expected("frame", CALCULATOR_MENUS + [
+    ("combo box", "Нормы"), ("text", "Марка элемента"),
+    *(("text", name) for name in MEMBER_NUMBERS),
+    ("combo box", "Тип сечения, ось x"), ("combo box", "Тип сечения, ось y"),
+    ("push button", "Расчет"),
+    *(("text", name) for name in MEMBER_OUTPUTS),
+], inputs=MEMBER_NUMBERS[:2], result="k", descriptions=RUN_DESCRIBED)
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
                     labels=(f"Ворнел, версия {version.short()}.", "Декабрь 2004 г."))

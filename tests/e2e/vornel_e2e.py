@@ -41,6 +41,7 @@ from xsession import DesktopError, XSession, skip_or_fail, unavailable, wait_unt
 MAIN = f"Ворнел v.{version.short()}."
 TABLE72, TABLE74, TABLE75 = "Таблица 72", "Таблица 74", "Таблица 75"
 TABLED1 = "Таблица Д.1 (СП 16.13330.2011)"
+MEMBER = "Проверка устойчивости при центральном сжатии"
 HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
@@ -48,7 +49,7 @@ JOURNAL = "Журнал расчётов"
 SAVE_DIALOG = "Сохранить журнал"
 SENTINEL = "-- nothing selected --"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
-         TABLED1: trees.FORM4,
+         TABLED1: trees.FORM4, MEMBER: trees.FORM5,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
 
 NOTE_TEXT = ("Полученное значение коэффициента следует принимать не более величины коэффициента "
@@ -57,7 +58,8 @@ NOTE_TEXT = ("Полученное значение коэффициента с�
 
 def read_examples(path=os.path.join(os.path.dirname(HERE), "data", "examples.tsv")):
     """The worked examples that the core and window suites check too, by (name, locale): each a
-    dict of the columns of tests/data/examples.tsv, the warning's line break restored."""
+    dict of the columns of tests/data/examples.tsv, the warning's line break restored. The file
+    holds two tables, the lookups' and the member checks', each under its own header row."""
     examples = {}
     columns = None
     with open(path, encoding="utf-8") as f:
@@ -66,7 +68,7 @@ def read_examples(path=os.path.join(os.path.dirname(HERE), "data", "examples.tsv
             if not line or line.startswith("#"):
                 continue
             cells = line.split("\t")
-            if columns is None:
+            if cells[0] == "name":
                 columns = cells
                 continue
             example = dict(zip(columns, cells))
@@ -87,6 +89,10 @@ RANGE_WARNINGS = {
     "m_ef": ("74: m_ef out of range", "74: m_ef no number"),
     "lambda-bar D.1": ("Д.1: lambda-bar out of range", "Д.1: lambda-bar no number"),
 }
+# The member checks of the walk: one by SP 16, one by SNiP, and γc 9 refused.
+MEMBER_SP16 = "SP 16: type b, one section for both axes"
+MEMBER_SNIP = "SNiP: bilinear at lambda and Ry as computed, axis y governs, not stable"
+MEMBER_REFUSED = "refused: gamma_c 9 is a typo"
 # Table D.1 with no type of section chosen, and its line of type b at lambda-bar 2.3.
 TYPE_REFUSED = "Д.1: no type chosen"
 LINE_D1 = "Д.1: type b, between lambda-bar 2.2 and 2.4"
@@ -260,7 +266,7 @@ class Walk:
         self.computed = []
         self.chosen_type = {}  # the type of section chosen last, by the id of Table D.1's window
         self.main = None
-        self.main_focus = 0  # which of the main window's four buttons holds the focus
+        self.main_focus = 0  # which of the main window's five buttons holds the focus
 
     def num(self, text):
         """A number as the user of this locale types and reads it."""
@@ -389,7 +395,7 @@ class Walk:
     def open_table(self, index, title):
         """Opens a table from the main window with Tab and Space on its button."""
         self.x.activate(self.main)
-        tabs = (index - self.main_focus) % 4
+        tabs = (index - self.main_focus) % len(trees.FORM1.descriptions)
         self.x.key(*(["Tab"] * tabs), "space")
         self.main_focus = index
         wid = self.open_window(title)
@@ -623,6 +629,78 @@ class Walk:
             self.calculate(form4, (lam, "", letter), shown,
                            f"Table D.1, type {letter}, lambda-bar {lam}")
         return form4
+
+    def check_member(self, wid, shown, what):
+        """Enter in the member check WID: k, SHOWN, on the clipboard and in its field. Its journal
+        row is the member check's own, which member_check reads."""
+        self.x.key("Return")
+        self.expect_clipboard(shown, what)
+        check(not self.x.windows_titled(INPUT_ERROR), f"{what}: refused")
+        self.expect_result_field(wid, shown, what)
+
+    def type_member(self, example, norms_key=None):
+        """Types the member check EXAMPLE in from the focus on N: the mark (Shift+Tab back to it),
+        the numbers with Tab between them (γc's «1» replaced only where the example differs), and
+        under SP 16 the types by their letters; NORMS_KEY first chooses the norms in their list."""
+        if norms_key:
+            self.x.key("shift+Tab", "shift+Tab", norms_key, "Tab")
+        else:
+            self.x.key("shift+Tab")
+        if example["mark"]:
+            self.type_field(example["mark"])
+        self.x.key("Tab")
+        for column in ("N", "A", "lefx", "lefy", "ix", "iy", "Ry", "gc"):
+            if column != "gc" or example[column] != "1":
+                self.type_field(example[column])
+            if column != "gc":
+                self.x.key("Tab")
+        # under SNiP the types are disabled, and Enter is pressed in γc
+        if example["norms"].startswith("СП"):
+            self.x.key("Tab", example["typex"], "Tab", example["typey"])
+
+    def member_check(self):
+        """The member check from the main window by the keyboard: a check by SP 16 and its line,
+        one by SNiP and its line, a refused γc corrected in its focused field, and the journal's
+        rows of the three checks."""
+        lang = self.lang.split(".")[0]
+        sp16 = EXAMPLES[(MEMBER_SP16, lang)]
+        snip = EXAMPLES[(MEMBER_SNIP, lang)]
+        refused = EXAMPLES[(MEMBER_REFUSED, lang)]
+        form5 = self.open_table(4, MEMBER)
+        self.expect_tree(MEMBER)
+        self.expect_focus(form5, "N, кН", "the member check as it opens")
+        self.type_member(sp16)
+        self.check_member(form5, sp16["result"], "the member check by SP 16")
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(sp16["text"], "Ctrl+Shift+C after the check by SP 16")
+        # New keeps the norms and the types; SNiP is the list's last item
+        self.x.key("ctrl+n")
+        self.expect_focus(form5, "N, кН", "the member check after Ctrl+N")
+        self.type_member(snip, norms_key="End")
+        self.check_member(form5, snip["result"], "the member check by SNiP")
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(snip["text"], "Ctrl+Shift+C after the check by SNiP")
+        self.x.key("ctrl+n")
+        self.type_member(refused, norms_key="Home")
+        self.x.key("Return")
+        self.dismiss_warning(form5, refused["text"], "γc", "the member check with γc 9")
+        self.type_field("1")
+        self.check_member(form5, sp16["result"], "the member check with γc corrected")
+        # the journal's last three rows: the mark, the check and its norms, k and the line
+        self.x.key("ctrl+h")
+        journal = self.open_window(JOURNAL)
+        self.expect_beside(journal, form5)
+        self.x.key("ctrl+a", "ctrl+c")
+        plain = wait_until("the journal's rows on the clipboard", lambda: (
+            lambda s: s if s and s.startswith("Дата") else None)(self.clipboard()), 5)
+        got = [line.split("\t") for line in plain.split("\n")[-3:]]
+        want = [[e["mark"], f"проверка {e['norms']}, результат k", e["result"], e["text"]]
+                for e in (sp16, snip, sp16)]
+        check([[cells[1], cells[2], cells[6], cells[7]] for cells in got] == want,
+              f"the journal's rows of the member checks: {got}")
+        self.close_by_window_manager(journal, JOURNAL)
+        self.x.wait_active(form5)
+        return form5
 
     def new_keeps_the_type(self, wid):
         """Ctrl+N empties lambda-bar and keeps the type c: Enter gives c's value at once."""
@@ -870,6 +948,16 @@ def walk(x, binary, lang, bus, wine=False):
          lambda: w.journal(state["form4"], shown_first=False)),
         ("Ctrl+Q in Table D.1 brings back the main window",
          lambda: w.quit_calculator(state["form4"], TABLED1)),
+    ]
+
+    def member():
+        state["form5"] = w.member_check()
+
+    cases += [
+        ("the member check from the keyboard: SP 16 and SNiP with their lines, a refused γc, "
+         "the journal's rows", member),
+        ("Ctrl+Q in the member check brings back the main window",
+         lambda: w.quit_calculator(state["form5"], MEMBER)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),
     ]
     return w, cases

@@ -43,8 +43,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QSize client = form.centralWidget()->size();
         QVERIFY(client.width() >= vornel::platform::twipsToPixels(6375, &form));
-        // Four rows of tables: the design's 3390 twips and the 840 of the row of table D.1.
-        QVERIFY(client.height() >= vornel::platform::twipsToPixels(4230, &form));
+        // Four rows of tables and the member check: the design's 3390 twips and 840 for each of
+        // the rows of table D.1 and of the check.
+        QVERIFY(client.height() >= vornel::platform::twipsToPixels(5070, &form));
         form.resize(form.width() / 2, form.height() / 2);
         QCOMPARE(form.centralWidget()->size(), client);
 
@@ -77,7 +78,7 @@ private Q_SLOTS:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(QApplication::focusWidget(), button(form, "Command1"));
-        for (const char *next : {"Command2", "Command3", "Command4", "Command1"}) {
+        for (const char *next : {"Command2", "Command3", "Command4", "Command5", "Command1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), button(form, next));
         }
@@ -117,6 +118,25 @@ private Q_SLOTS:
             QVERIFY2(each == pressed || !each->isDefault(), qPrintable(each->objectName()));
     }
 
+    // The fifth row opens the member check, by the same keys, and chooses no table.
+    void checkRowAnnouncesTheMemberCheck()
+    {
+        Form1 form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *pressed = form.findChild<QPushButton *>(QStringLiteral("Command5"));
+        QVERIFY(pressed);
+        QCOMPARE(pressed->text(), QStringLiteral("Проверка"));
+        pressed->setFocus();
+        QSignalSpy chosen(&form, &Form1::memberCheckChosen);
+        QSignalSpy tables(&form, &Form1::tableChosen);
+        QTest::keyClick(pressed, Qt::Key_Return);
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(tables.count(), 0);
+    }
+
     void descriptionShowsWhole_data()
     {
         QTest::addColumn<QString>("label");
@@ -129,6 +149,8 @@ private Q_SLOTS:
                                                    << "Command3";
         QTest::newRow("Label7, beside Таблица Д.1") << "Label7"
                                                     << "Command4";
+        QTest::newRow("Label8, beside Проверка") << "Label8"
+                                                 << "Command5";
     }
 
     // A screen reader gives each button's description along with its caption: the label beside it.

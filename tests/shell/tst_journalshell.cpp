@@ -7,12 +7,14 @@
 #include "platform/filesave.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "windows/form5.h"
 #include "windows/journalwindow.h"
 #include "windowtestkit.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
@@ -284,6 +286,53 @@ private Q_SLOTS:
         closeCalculator(table72);
         topLevel<vornel::Form1>()->close();
         QTRY_COMPARE(ended.size(), 1);
+    }
+
+    // The main window's fifth row opens the member check in place of the main window; its
+    // accepted check goes to the journal as a row of its own, with the mark as its member's, a
+    // table cell that names the check, its norms and its result's quantity, k and the line; closing
+    // it brings the main window back.
+    void theMemberCheckOpensFromTheFifthRowAndFillsTheJournal()
+    {
+        Shell shell;
+        shell.start();
+        auto *form1 = topLevel<vornel::Form1>();
+        QVERIFY(form1 && QTest::qWaitForWindowActive(form1));
+        auto *command = form1->findChild<QPushButton *>(QStringLiteral("Command5"));
+        command->setFocus();
+        QTest::keyClick(command, Qt::Key_Return);
+        auto *form5 = topLevel<vornel::Form5>();
+        QVERIFY(form5 && QTest::qWaitForWindowActive(form5));
+        QVERIFY(!form1->isVisible());
+        const MemberExample &e = memberExamples().first();
+        QLocale::setDefault(QLocale(e.locale));
+        form5->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(e.mark);
+        for (std::size_t k = 0; k < vornel::memberNumberFields.size(); ++k) {
+            const std::string_view name = vornel::memberFieldControl(vornel::memberNumberFields[k]);
+            form5->findChild<QLineEdit *>(QString::fromLatin1(name.data(), qsizetype(name.size())))
+                ->setText(e.numbers[qsizetype(k)]);
+        }
+        for (const char *name : {"Combo2", "Combo3"})
+            form5->findChild<QComboBox *>(QString::fromLatin1(name))->setCurrentIndex(1);
+        QLineEdit *n = form5->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        QTest::keyClick(n, Qt::Key_Return);
+        settle();
+        QTest::keyClick(n, Qt::Key_H, Qt::ControlModifier);
+        JournalWindow *journal = topLevel<JournalWindow>();
+        QVERIFY(journal);
+        QCOMPARE(tablesIn(journal),
+                 QStringList {QStringLiteral("проверка СП 16.13330.2011, результат k")});
+        const QAbstractItemModel *model = journal->view()->model();
+        const auto cell = [model](vornel::JournalColumn column) {
+            return model->index(0, int(column)).data().toString();
+        };
+        QCOMPARE(cell(vornel::JournalColumn::Member), e.mark);
+        QCOMPARE(cell(vornel::JournalColumn::Result), e.result);
+        QCOMPARE(cell(vornel::JournalColumn::Line), e.text);
+        journal->close();
+        closeCalculator(form5);
+        QTRY_VERIFY(form1->isVisible());
+        QLocale::setDefault(QLocale::c());
     }
 };
 

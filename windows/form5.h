@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The stability check of a centrally compressed member (core/membercheck.h): the norms in Combo1
+// (SP 16.13330.2011 on opening, or SNiP II-23-81*), the member's mark in Text1, the numbers in
+// Text2 to Text9 (N, A, l_ef,x, l_ef,y, i_x, i_y, Ry, gamma_c), the type of section of each axis in
+// Combo2 and Combo3 (SP 16 only: disabled under SNiP); the outputs lambda_x, lambda_y,
+// lambda-bar_x, lambda-bar_y, phi, k and the verdict in words, read-only, in Text10 to Text16.
+//
+// The sequence of a calculation, the menus, the copy command and the refusals are the base's
+// (calculatorbase.h): k goes to the clipboard, Ctrl+Shift+C copies the check's line, every edit
+// withdraws the result. Every accepted check is announced (checked()) for the journal. New
+// empties the numbers and the mark, sets gamma_c back to 1, keeps the norms and both types, and
+// puts the focus on N, where it also stands on opening.
+
+#include "core/membercheck.h"
+#include "windows/calculatorbase.h"
+
+#include <optional>
+
+class QComboBox;
+
+namespace vornel {
+
+class Form5 : public CalculatorBase
+{
+    Q_OBJECT
+Q_SIGNALS:
+    // An accepted check has shown its result, and the clipboard holds k.
+    void checked(const vornel::MemberCheck &check);
+
+public:
+    explicit Form5(QWidget *parent = nullptr);
+
+    // The mark typed for the member, for the journal's row.
+    [[nodiscard]] QString memberMark() const override;
+
+protected:
+    [[nodiscard]] std::variant<Refusal, Report> calculateFields() override;
+    void clearResult() override;
+    void announceResult() override;
+    void newCommand() override;
+
+private:
+    [[nodiscard]] MemberInputs readInputs() const;
+    // Shows the outputs of `check`, or empties them.
+    void showCheck(const std::optional<MemberCheck> &check);
+    void normsChanged();
+
+    QComboBox *m_norms = nullptr;
+    std::optional<MemberCheck> m_check; // of the result shown
+};
+
+} // namespace vornel
