@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/formtext.h"
 
+#include "core/membercheck.h"
 #include "core/table.h"
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
@@ -25,7 +26,8 @@ using platform::ControlEntry;
 using platform::ControlKind;
 
 // Label2, below the thirty lines of Label1, names the commands of the report menu, then says what
-// table D.1 is and which edition of the code its values come from. Each label is wider than the
+// table D.1 is and which edition of the code its values come from, then what the member check
+// computes and what it leaves to the engineer. Each label is wider than the
 // window, so that no line is ever wrapped; the window is as big as the text.
 constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
@@ -85,6 +87,11 @@ constexpr HelpLine reportHelpLines[] = {
     {8, "4.2. Тип сечения выбирается по таблице 7 СП 16.13330.2011."},
     {8, "4.3. Значения - по печатному СП 16.13330.2011. Действует СП 16.13330.2017"},
     {20, "с изменениями № 1-6; его таблица Д.1 с печатью не сверена."},
+    {0, ""},
+    {2, "5. Проверка устойчивости (СП 16.13330.2011, п. 7.1.3; СНиП II-23-81*, п. 5.3)."},
+    {8, "5.1. N в кН, A в см², lef в м, i в см, Ry в МПа, γc от %3 до %4: λ = 100·lef/i,"},
+    {20, "усл. гибкость λ·√(Ry/E), E = %5 МПа, φ по табл. Д.1 (72), k = N/(φ·A·Ry·γc) ≤ 1."},
+    {8, "5.2. Не проверяются λu, местная устойчивость, выбор lef и типа сечения."},
 };
 
 QString joinLines(std::span<const HelpLine> lines)
@@ -118,7 +125,10 @@ QString FormText::reportHelpText()
     // The range of table D.1's conditional slenderness, as its warning writes it.
     const InputRange range = describe(Table::TableD1).first().range;
     return joinLines(reportHelpLines)
-        .arg(platform::formatGeneralNumber(range.low), platform::formatGeneralNumber(range.high));
+        .arg(platform::formatGeneralNumber(range.low), platform::formatGeneralNumber(range.high),
+             platform::formatGeneralNumber(workConditionsRange.low),
+             platform::formatGeneralNumber(workConditionsRange.high),
+             platform::formatGeneralNumber(steelElasticModulusMpa));
 }
 
 FormText::FormText(QWidget *parent)

@@ -113,6 +113,15 @@ private Q_SLOTS:
                  "        4.3. Значения - по печатному СП 16.13330.2011. Действует СП "
                  "16.13330.2017",
                  "                    с изменениями № 1-6; его таблица Д.1 с печатью не сверена.",
+                 "",
+                 "  5. Проверка устойчивости (СП 16.13330.2011, п. 7.1.3; СНиП II-23-81*, п. "
+                 "5.3).",
+                 "        5.1. N в кН, A в см², lef в м, i в см, Ry в МПа, γc от 0,5 до 1,2: λ = "
+                 "100·lef/i,",
+                 "                    усл. гибкость λ·√(Ry/E), E = 206000 МПа, φ по табл. Д.1 "
+                 "(72), k = "
+                 "N/(φ·A·Ry·γc) ≤ 1.",
+                 "        5.2. Не проверяются λu, местная устойчивость, выбор lef и типа сечения.",
              }},
         };
         for (const auto &[label, lines] : labels) {
@@ -165,7 +174,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("lines");
         QTest::newRow("the help") << "Label1" << 30;
-        QTest::newRow("the report menu's commands and table D.1") << "Label2" << 12;
+        QTest::newRow("the report menu's commands, table D.1 and the member check")
+            << "Label2" << 17;
     }
 
     // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names

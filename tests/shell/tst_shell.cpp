@@ -347,10 +347,11 @@ private Q_SLOTS:
         QTest::addColumn<Table>("asker");
         QTest::addColumn<Request>("request");
         QTest::addColumn<QPoint>("askerCentre"); // from the centre of the screen
-        // The help, with its section on table D.1, is nearly as tall as a 768 px screen: moved up
-        // by 80 px, Form1 would have it cross the screen's top edge, and it is kept on the screen.
+        // The help, with its sections on table D.1 and on the member check, is nearly as tall as a
+        // 768 px screen: moved up by 40 px, Form1 would have it cross the screen's top edge, and
+        // it is kept on the screen.
         QTest::newRow("help over Form1, moved up and left")
-            << Table::None << Request::HelpKey << QPoint(-100, -40);
+            << Table::None << Request::HelpKey << QPoint(-100, -20);
         QTest::newRow("about over Table 72, moved down and right")
             << Table::T72 << Request::AboutMenu << QPoint(120, 100);
     }
