@@ -549,7 +549,11 @@ private Q_SLOTS:
     void headerShowsEveryLine_data()
     {
         QTest::addColumn<QString>("style");
-        for (const char *style : {"Fusion", "Windows", "Adwaita"})
+        // and the look the system gives Qt programs: on Windows its Vista style, elsewhere
+        // Adwaita (adwaita-qt6)
+        const char *system =
+            QSysInfo::kernelType() == QLatin1String("winnt") ? "windowsvista" : "Adwaita";
+        for (const char *style : {"Fusion", "Windows", system})
             QTest::newRow(style) << QString::fromLatin1(style);
     }
     void headerShowsEveryLine()
