@@ -229,68 +229,24 @@ std::string journalHeader(JournalColumn column)
     return {};
 }
 
-namespace {
-
-// The cell of a member check's row: its table cell names the check, its norms and its result's
-// quantity; the input cells hold the governing slenderness (lambda-bar by SP 16, lambda by SNiP)
-// and Ry in MPa, the result k as shown, and the line is the check's.
-JournalCell memberCheckCell(const JournalRow &row, const MemberCheck &check, JournalColumn column,
-                            const JournalFormat &format)
-{
-    const std::string_view decimalSeparator = format.decimalSeparator;
-    const MemberAxis &governing = check.axes[static_cast<std::size_t>(check.governing)];
-    const bool sp16 = check.code == MemberCode::Sp16;
-    const double slenderness = sp16 ? governing.conditionalSlenderness : governing.slenderness;
-    const MemberOutput slendernessOutput = sp16
-        ? (check.governing == 0 ? MemberOutput::ConditionalSlendernessX
-                                : MemberOutput::ConditionalSlendernessY)
-        : (check.governing == 0 ? MemberOutput::SlendernessX : MemberOutput::SlendernessY);
-    switch (column) {
-    case JournalColumn::DateTime:
-        return {journalDateTimeText(row.time, format), spreadsheetSerial(row.time),
-                CellKind::DateTime};
-    case JournalColumn::Member:
-        return {row.member, std::nullopt};
-    case JournalColumn::Table: {
-        std::string text = "проверка ";
-        text += memberCodeName(check.code);
-        text += ", результат k";
-        return {text, std::nullopt};
-    }
-    case JournalColumn::First:
-        return {memberOutputText(check, slendernessOutput, decimalSeparator), slenderness,
-                CellKind::Number};
-    case JournalColumn::Second:
-        return {formatGeneral(check.ry, decimalSeparator), check.ry, CellKind::Number};
-    case JournalColumn::Units:
-        return {std::string(unitsSymbol(UnitsCode::Mpa)), std::nullopt};
-    case JournalColumn::Result: {
-        const std::string k = memberOutputText(check, MemberOutput::K, decimalSeparator);
-        return {k, parseGeneral(k, decimalSeparator), CellKind::Number};
-    }
-    case JournalColumn::Line:
-        return {memberCheckLine(check, decimalSeparator), std::nullopt};
-    }
-    return {};
-}
-
-} // namespace
-
 JournalCell journalCell(const JournalRow &row, JournalColumn column, const JournalFormat &format)
 {
-    if (row.check)
-        return memberCheckCell(row, *row.check, column, format);
     const Derivation &d = row.derivation;
     const std::string_view decimalSeparator = format.decimalSeparator;
     const auto number = [](std::string text, double value) {
         return JournalCell {std::move(text), value, CellKind::Number};
     };
-    switch (column) {
-    case JournalColumn::DateTime:
+    if (column == JournalColumn::DateTime)
         return {journalDateTimeText(row.time, format), spreadsheetSerial(row.time),
                 CellKind::DateTime};
-    case JournalColumn::Member:
+    if (column == JournalColumn::Member)
         return {row.member, std::nullopt};
+    if (row.cells)
+        return row.cells(column, format);
+    switch (column) {
+    case JournalColumn::DateTime:
+    case JournalColumn::Member:
+        break;
     case JournalColumn::Table:
         return {std::string(tableNumber(d.table)), std::nullopt};
     case JournalColumn::First:

@@ -20,9 +20,9 @@
 // The decimal separator and the date's pattern are parameters; all texts are UTF-8.
 
 #include "core/derivation.h"
-#include "core/membercheck.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -75,16 +75,6 @@ struct JournalFormat
 // it: "dd\.mm\.yyyy hh:mm:ss".
 [[nodiscard]] std::string spreadsheetDateTimeFormat(const JournalFormat &format);
 
-// One accepted calculation: a table's lookup, or a member check, whose row stands in the same
-// columns (see journalCell).
-struct JournalRow
-{
-    JournalDateTime time;
-    std::string member; // the member's mark, "К-1"; empty where none was given
-    Derivation derivation;
-    std::optional<MemberCheck> check = std::nullopt; // a member check: `derivation` is not read
-};
-
 // What a cell holds for a spreadsheet: text, a number, or a date-time, whose value is its
 // spreadsheetSerial().
 enum class CellKind { Text, Number, DateTime };
@@ -101,14 +91,29 @@ struct JournalCell
 };
 using JournalCells = std::array<JournalCell, journalColumnCount>;
 
+// The cells a calculation writes for its row, every column but the date and time and the
+// member's mark, in `format`. A table's lookup writes them from its derivation; a calculation
+// that is no table's lookup (the member check) supplies its own, holding what it needs.
+using CalculationCells =
+    std::function<JournalCell(JournalColumn column, const JournalFormat &format)>;
+
+// One accepted calculation.
+struct JournalRow
+{
+    JournalDateTime time;
+    std::string member; // the member's mark, "К-1"; empty where none was given
+    Derivation derivation; // of a table's lookup; unused where `cells` is given
+    CalculationCells cells {}; // of a calculation that is no table's lookup
+};
+
 // The header of a column. Each column of the inputs and of the result names every quantity it
 // can hold with the tables it holds it for, as "λ (72); λ̄ (74, Д.1); λ̄ef (75)": a row's
 // «Таблица» says which it is, and the cells stay numbers a spreadsheet sorts and computes with.
 [[nodiscard]] std::string journalHeader(JournalColumn column);
 
-// A cell of `row`: the date and time, the member's mark, the table's number, the two inputs as
-// typed, the units of Ry (where the table has them, empty otherwise), the shown result and the
-// derivation line.
+// A cell of `row`: the date and time, the member's mark, and the cells its calculation supplies,
+// or for a table's lookup the table's number, the two inputs as typed, the units of Ry (where
+// the table has them, empty otherwise), the shown result and the derivation line.
 [[nodiscard]] JournalCell journalCell(const JournalRow &row, JournalColumn column,
                                       const JournalFormat &format);
 [[nodiscard]] JournalCells journalCells(const JournalRow &row, const JournalFormat &format);

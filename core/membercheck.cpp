@@ -574,4 +574,56 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
     return line.take();
 }
 
+namespace {
+
+// The cell of a member check's row: its table cell names the check, its norms and its result's
+// quantity; the input cells hold the governing slenderness (lambda-bar by SP 16, lambda by SNiP)
+// and Ry in MPa, the result k as shown, and the line is the check's.
+JournalCell memberJournalCell(const MemberCheck &check, JournalColumn column,
+                              const JournalFormat &format)
+{
+    const std::string_view decimalSeparator = format.decimalSeparator;
+    const MemberAxis &governing = check.axes[static_cast<std::size_t>(check.governing)];
+    const bool sp16 = check.code == MemberCode::Sp16;
+    const double slenderness = sp16 ? governing.conditionalSlenderness : governing.slenderness;
+    const MemberOutput slendernessOutput = sp16
+        ? (check.governing == 0 ? MemberOutput::ConditionalSlendernessX
+                                : MemberOutput::ConditionalSlendernessY)
+        : (check.governing == 0 ? MemberOutput::SlendernessX : MemberOutput::SlendernessY);
+    switch (column) {
+    case JournalColumn::DateTime:
+    case JournalColumn::Member:
+        break; // the row's own
+    case JournalColumn::Table: {
+        std::string text = "проверка ";
+        text += memberCodeName(check.code);
+        text += ", результат k";
+        return {text, std::nullopt};
+    }
+    case JournalColumn::First:
+        return {memberOutputText(check, slendernessOutput, decimalSeparator), slenderness,
+                CellKind::Number};
+    case JournalColumn::Second:
+        return {formatGeneral(check.ry, decimalSeparator), check.ry, CellKind::Number};
+    case JournalColumn::Units:
+        return {std::string(unitsSymbol(UnitsCode::Mpa)), std::nullopt};
+    case JournalColumn::Result: {
+        const std::string k = memberOutputText(check, MemberOutput::K, decimalSeparator);
+        return {k, parseGeneral(k, decimalSeparator), CellKind::Number};
+    }
+    case JournalColumn::Line:
+        return {memberCheckLine(check, decimalSeparator), std::nullopt};
+    }
+    return {};
+}
+
+} // namespace
+
+CalculationCells memberJournalCells(const MemberCheck &check)
+{
+    return [check](JournalColumn column, const JournalFormat &format) {
+        return memberJournalCell(check, column, format);
+    };
+}
+
 } // namespace vornel

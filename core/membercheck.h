@@ -19,6 +19,7 @@
 // separator given, which is the user's. Texts are UTF-8.
 
 #include "core/grid.h"
+#include "core/journaltext.h"
 #include "core/linewriter.h"
 #include "core/table.h"
 
@@ -197,5 +198,10 @@ enum class MemberOutput {
 [[nodiscard]] std::string memberCheckLine(const MemberCheck &check,
                                           std::string_view decimalSeparator,
                                           LineMarkup markup = LineMarkup::PlainText);
+
+// The cells of the check's journal row, every one but the date and time and the member's mark:
+// «проверка» with the norms and the result's quantity, the governing slenderness, Ry in MPa, k as
+// shown and the check's line.
+[[nodiscard]] CalculationCells memberJournalCells(const MemberCheck &check);
 
 } // namespace vornel

@@ -121,7 +121,8 @@ void Shell::openMemberCheck()
     auto *form5 = new Form5;
     adoptWindow(form5);
     connect(form5, &Form5::checked, this, [this](const MemberCheck &check) {
-        journal().appendCheck(check, QDateTime::currentDateTime());
+        journal().append(memberJournalCells(check), QDateTime::currentDateTime(),
+                         QString::fromStdString(check.mark));
     });
     form5->show();
 }

@@ -26,17 +26,19 @@ JournalDateTime journalTime(const QDateTime &time)
 void JournalModel::append(const Derivation &derivation, const QDateTime &time,
                           const QString &member)
 {
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    m_rows.push_back({{journalTime(time), member.trimmed().toStdString(), derivation}, m_made++});
-    endInsertRows();
+    appendRow({journalTime(time), member.trimmed().toStdString(), derivation});
 }
 
-void JournalModel::appendCheck(const MemberCheck &check, const QDateTime &time)
+void JournalModel::append(CalculationCells cells, const QDateTime &time, const QString &member)
 {
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    m_rows.push_back({{journalTime(time), check.mark, Derivation {}, check}, m_made++});
+    appendRow({journalTime(time), member.trimmed().toStdString(), {}, std::move(cells)});
+}
+
+void JournalModel::appendRow(JournalRow row)
+{
+    const int at = rowCount();
+    beginInsertRows({}, at, at);
+    m_rows.push_back({std::move(row), m_made++});
     endInsertRows();
 }
 

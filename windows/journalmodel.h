@@ -30,8 +30,9 @@ public:
     // Adds the row of a calculation made at `time` for the member marked `member` (the mark
     // the calculator was given, trimmed; empty for none).
     void append(const Derivation &derivation, const QDateTime &time, const QString &member = {});
-    // Adds the row of a member check made at `time`, with the check's mark as its member's.
-    void appendCheck(const MemberCheck &check, const QDateTime &time);
+    // Adds the row of a calculation that is no table's lookup, made at `time` for `member`,
+    // whose cells `cells` writes.
+    void append(CalculationCells cells, const QDateTime &time, const QString &member = {});
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex &parent = {}) const override;
@@ -71,6 +72,7 @@ private:
         JournalRow row;
         std::uint64_t order; // of its making, which places a row brought back
     };
+    void appendRow(JournalRow row);
 
     std::vector<Entry> m_rows;
     std::vector<std::vector<Entry>> m_removals; // the last removal last

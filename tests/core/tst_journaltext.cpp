@@ -265,6 +265,29 @@ private Q_SLOTS:
             QCOMPARE(journalCell(journalRow, JournalColumn(k), format), cells[k]);
     }
 
+    // A row of a calculation that is no table's lookup: its calculation writes every cell but the
+    // date and time and the member's mark, which are the row's, in the format asked; the forms
+    // write its cells as they write a table's.
+    void cellsSuppliedByTheCalculation()
+    {
+        const auto supplied = [](JournalColumn column, const JournalFormat &format) {
+            if (column == JournalColumn::Result)
+                return JournalCell {"0" + format.decimalSeparator + "952", 0.952, CellKind::Number};
+            return JournalCell {"column " + std::to_string(int(column)), std::nullopt};
+        };
+        const JournalRow row {{2027, 1, 3, 9, 5, 7}, "К-1", {}, supplied};
+        const JournalCells cells = journalCells(row, american);
+        QCOMPARE(cells[0].text, std::string("1/3/27 09:05:07"));
+        QCOMPARE(cells[0].kind, CellKind::DateTime);
+        QCOMPARE(cells[1].text, std::string("К-1"));
+        for (const int k : {2, 3, 4, 5, 7})
+            QCOMPARE(cells[k], (JournalCell {"column " + std::to_string(k), std::nullopt}));
+        QCOMPARE(cells[6], (JournalCell {"0.952", 0.952, CellKind::Number}));
+        QCOMPARE(journalCells(row, russian)[6].text, std::string("0,952"));
+        const std::vector<JournalCells> rows {cells};
+        QVERIFY(journalTsv(rows).ends_with("\t0.952\tcolumn 7"));
+    }
+
     // The headers in their order: each column of numbers names every table's quantity.
     void headersNameEachQuantity()
     {

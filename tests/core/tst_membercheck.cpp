@@ -248,7 +248,8 @@ private Q_SLOTS:
         const std::string separator = e.separator().toStdString();
         JournalRow row;
         row.member = e.mark.toStdString();
-        row.check = std::get<MemberCheck>(checkMember(inputsOf(e)));
+        const MemberCheck check = std::get<MemberCheck>(checkMember(inputsOf(e)));
+        row.cells = memberJournalCells(check);
         JournalFormat format;
         format.decimalSeparator = separator;
         const JournalCells cells = journalCells(row, format);
@@ -264,9 +265,9 @@ private Q_SLOTS:
         QCOMPARE(cell(JournalColumn::Result).kind, CellKind::Number);
         QCOMPARE(utf8(cell(JournalColumn::Line).text), e.text);
         // The governing slenderness, as the outputs show it: lambda-bar by SP 16, lambda by SNiP.
-        const int governing = row.check->governing;
+        const int governing = check.governing;
         QCOMPARE(utf8(cell(JournalColumn::First).text), e.outputs[(e.sp16() ? 2 : 0) + governing]);
-        QCOMPARE(cell(JournalColumn::Second).value, row.check->ry);
+        QCOMPARE(cell(JournalColumn::Second).value, check.ry);
     }
 
     // The mark goes into the line as one run of text: no tab or line break that would split a
