@@ -63,36 +63,6 @@ private:
         return found;
     }
 
-    // Types an example in as a keyboard user does: the norms chosen with Home or End in their
-    // list, the mark and the numbers typed, each type chosen by its letter; then Enter in N.
-    void typeExample(const MemberExample &e)
-    {
-        auto *norms = get<QComboBox>(QStringLiteral("Combo1"));
-        norms->setFocus();
-        QTest::keyClick(norms, e.sp16() ? Qt::Key_Home : Qt::Key_End);
-        get(QStringLiteral("Text1"))->setText(e.mark);
-        const QStringList fields = numberFields();
-        for (qsizetype k = 0; k < fields.size(); ++k) {
-            QLineEdit *field = get(fields[k]);
-            field->selectAll();
-            typeText(field, e.numbers[k]);
-        }
-        if (e.sp16()) {
-            for (qsizetype axis = 0; axis < 2; ++axis) {
-                auto *types =
-                    get<QComboBox>(axis == 0 ? QStringLiteral("Combo2") : QStringLiteral("Combo3"));
-                if (!e.types[axis].isEmpty()) {
-                    types->setFocus();
-                    QTest::keyClicks(types, e.types[axis]);
-                }
-            }
-        }
-        QLineEdit *n = get(QStringLiteral("Text2"));
-        n->setFocus();
-        QTest::keyClick(n, Qt::Key_Return);
-        settle();
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -118,7 +88,7 @@ private Q_SLOTS:
         platform::setClipboardText(QStringLiteral("0,5"));
         QSignalSpy announced(window.data(), &Form5::checked);
         BoxRecorder recorder;
-        typeExample(e);
+        typeMemberExampleAndEnter(window, e);
         QAction *copy = window->findChild<QAction *>(QStringLiteral("mnuReportCopy"));
         QVERIFY(copy);
         if (e.refused()) {
@@ -293,7 +263,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         const MemberExample &e = memberExamples().first();
         QLocale::setDefault(QLocale(e.locale));
-        typeExample(e);
+        typeMemberExampleAndEnter(window, e);
         QCOMPARE(get(QStringLiteral("Text15"))->text(), e.result);
         QWidget *input = get<QWidget>(control);
         if (auto *field = qobject_cast<QLineEdit *>(input))
@@ -313,7 +283,7 @@ private Q_SLOTS:
     {
         const MemberExample &e = memberExamples().first();
         QLocale::setDefault(QLocale(e.locale));
-        typeExample(e);
+        typeMemberExampleAndEnter(window, e);
         get(QStringLiteral("Text9"))->setText(QStringLiteral("0,9"));
         auto *norms = get<QComboBox>(QStringLiteral("Combo1"));
         QAction *newCommand = window->findChild<QAction *>(QStringLiteral("mnuFileNew"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The copied line as a word processor pastes it. Each worked example (tests/data/examples.tsv) is
-// calculated in its calculator and copied with Ctrl+Shift+C; LibreOffice Writer then opens the
+// calculated in its calculator, and each worked member check checked in Form5, and copied with
+// Ctrl+Shift+C; LibreOffice Writer then opens the
 // HTML the clipboard offers, headless, through the HTML import that a paste of text/html goes
 // through too, and saves it as a flat OpenDocument text. The document must hold one paragraph that
 // reads exactly as the plain text of the copy (λ̄ as λ and its combining macron, nothing
@@ -10,6 +11,7 @@
 // missing the test skips with its reason; under VORNEL_REQUIRE_TOOLS=1, as scripts/test and CI
 // run the suite, that fails instead.
 #include "examples.h"
+#include "windows/form5.h"
 #include "windowtestkit.h"
 
 #include <QApplication>
@@ -34,7 +36,8 @@ using namespace vornel::test;
 
 namespace {
 
-bool pasted(const Example &example)
+template<class AnyExample>
+bool pasted(const AnyExample &example)
 {
     return !example.refused();
 }
@@ -51,6 +54,22 @@ struct DocumentText
     QStringList paragraphs;
     QStringList subscripts;
 };
+
+// Copies what Ctrl+Shift+C puts on the clipboard now, and writes its HTML to `path`.
+Copied copyLine(const QString &path)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    if (!copied || !copied->hasHtml())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(copied->html().toUtf8());
+    return {copied->text(), copied->html()};
+}
 
 // Reads a flat OpenDocument text: its automatic text styles whose position is below the line
 // (style:text-position "sub" or a negative percentage), then the paragraphs of its body with the
@@ -167,17 +186,22 @@ private Q_SLOTS:
             const auto window = openExampleCalculator(row);
             QVERIFY(showActive(window.get()));
             typeExampleAndEnter(window.get(), row);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
-                            Qt::ControlModifier | Qt::ShiftModifier);
-            settle();
-            const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
-            QVERIFY(copied && copied->hasHtml());
-            m_copied[k] = {copied->text(), copied->html()};
-            const QString path = m_folder.filePath(QStringLiteral("line%1.html").arg(k));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(copied->html().toUtf8());
-            files << path;
+            files << m_folder.filePath(QStringLiteral("line%1.html").arg(k));
+            m_copied[k] = copyLine(files.last());
+            QVERIFY(!m_copied[k].html.isEmpty());
+        }
+        const QList<MemberExample> &checks = memberExamples();
+        for (qsizetype k = 0; k < checks.size(); ++k) {
+            const MemberExample &row = checks[k];
+            if (!pasted(row))
+                continue;
+            QLocale::setDefault(QLocale(row.locale));
+            Form5 window;
+            QVERIFY(showActive(&window));
+            typeMemberExampleAndEnter(&window, row);
+            files << m_folder.filePath(QStringLiteral("check%1.html").arg(k));
+            m_checks[k] = copyLine(files.last());
+            QVERIFY(!m_checks[k].html.isEmpty());
         }
         QLocale::setDefault(QLocale::c());
         endGuiTest();
@@ -200,25 +224,52 @@ private Q_SLOTS:
                  office.readAll().constData());
     }
 
-    void pastesAsTheLineWithItsSubscripts_data() { addExampleRows(pasted); }
+    void pastesAsTheLineWithItsSubscripts_data() { addExampleRows(pasted<Example>); }
     void pastesAsTheLineWithItsSubscripts()
     {
         QFETCH(int, example);
-        const Example &row = examples().at(example);
-        const Copied &copied = m_copied.at(example);
-        QCOMPARE(copied.text, row.text);
+        verifyPasted(QStringLiteral("line%1").arg(example), m_copied.at(example),
+                     examples().at(example).text);
+    }
 
-        QString error;
-        const DocumentText document =
-            readFlatOdt(m_folder.filePath(QStringLiteral("line%1.fodt").arg(example)), &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(document.paragraphs, QStringList {row.text});
-        QCOMPARE(document.subscripts, htmlSubscripts(copied.html));
+    void pastesTheCheckWithItsSubscripts_data()
+    {
+        QTest::addColumn<int>("example");
+        const QList<MemberExample> &all = memberExamples();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            if (pasted(all[k]))
+                QTest::addRow("%s, %s", qPrintable(all[k].name), qPrintable(all[k].locale))
+                    << int(k);
+        }
+    }
+    void pastesTheCheckWithItsSubscripts()
+    {
+        QFETCH(int, example);
+        const Copied &copied = m_checks.at(example);
+        verifyPasted(QStringLiteral("check%1").arg(example), copied,
+                     memberExamples().at(example).text);
+        // the effective lengths and the radii of gyration carry their axis below the line
+        QVERIFY2(htmlSubscripts(copied.html).contains(QStringLiteral("ef,x")),
+                 qPrintable(copied.html));
     }
 
 private:
+    // The copied line must be the example's; LibreOffice's document of its HTML must read as that
+    // line, with the HTML's subscripts as subscript text.
+    void verifyPasted(const QString &name, const Copied &copied, const QString &line)
+    {
+        QCOMPARE(copied.text, line);
+        QString error;
+        const DocumentText document =
+            readFlatOdt(m_folder.filePath(name + QStringLiteral(".fodt")), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(document.paragraphs, QStringList {line});
+        QCOMPARE(document.subscripts, htmlSubscripts(copied.html));
+    }
+
     QTemporaryDir m_folder;
-    std::map<qsizetype, Copied> m_copied;
+    std::map<qsizetype, Copied> m_copied; // of examples(), by index
+    std::map<qsizetype, Copied> m_checks; // of memberExamples(), by index
 };
 
 QTEST_MAIN(PastedLineTest)

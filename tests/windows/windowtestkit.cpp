@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windowtestkit.h"
 
+#include "core/membercheck.h"
 #include "expectedtexts.h"
 #include "platform/messagebox.h"
 #include "windows/calculators.h"
@@ -272,6 +273,46 @@ void typeExampleAndEnter(QWidget *window, const Example &example)
     }
     field("Text1")->setFocus();
     QTest::keyClick(field("Text1"), Qt::Key_Return);
+    settle();
+}
+
+void typeMemberExampleAndEnter(QWidget *window, const MemberExample &example)
+{
+    const auto control = [window](const QString &name) {
+        auto *found = window->findChild<QWidget *>(name);
+        if (!found)
+            qFatal("%s has no %s", qPrintable(window->objectName()), qPrintable(name));
+        return found;
+    };
+    const auto field = [&control](const QString &name) {
+        return qobject_cast<QLineEdit *>(control(name));
+    };
+    const auto list = [&control](const QString &name) {
+        return qobject_cast<QComboBox *>(control(name));
+    };
+    QComboBox *norms = list(QStringLiteral("Combo1"));
+    norms->setFocus();
+    QTest::keyClick(norms, example.sp16() ? Qt::Key_Home : Qt::Key_End);
+    field(QStringLiteral("Text1"))->setText(example.mark);
+    for (std::size_t k = 0; k < memberNumberFields.size(); ++k) {
+        const std::string_view name = memberFieldControl(memberNumberFields[k]);
+        QLineEdit *number = field(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        number->selectAll();
+        typeText(number, example.numbers[qsizetype(k)]);
+    }
+    if (example.sp16()) {
+        for (qsizetype axis = 0; axis < 2; ++axis) {
+            QComboBox *types =
+                list(axis == 0 ? QStringLiteral("Combo2") : QStringLiteral("Combo3"));
+            if (!example.types[axis].isEmpty()) {
+                types->setFocus();
+                QTest::keyClicks(types, example.types[axis]);
+            }
+        }
+    }
+    QLineEdit *n = field(QStringLiteral("Text2"));
+    n->setFocus();
+    QTest::keyClick(n, Qt::Key_Return);
     settle();
 }
 

@@ -114,6 +114,11 @@ template<Table table>
 // table D.1) and presses Enter in Text1.
 void typeExampleAndEnter(QWidget *window, const Example &example);
 
+// Types a worked member check into Form5 `window` as a keyboard user does: the norms chosen with
+// Home or End in their list, the mark and the numbers typed, each type chosen by its letter; then
+// Enter in N.
+void typeMemberExampleAndEnter(QWidget *window, const MemberExample &example);
+
 // Shows `window` and waits until it is active, so that focus changes take effect offscreen.
 [[nodiscard]] bool showActive(QWidget *window);
 
