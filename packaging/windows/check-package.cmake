@@ -54,6 +54,8 @@ string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" qt_source_pattern "${QT_SOURC
 string(REGEX REPLACE "^qt6-base " "" qt_version_pattern "${qt_source_pattern}")
 set(texts
     "README.txt|"
+    "tables.txt|Таблицы и их источники"
+    "windows-it.txt|Silent command lines"
     "LICENSE.txt|Permission is hereby granted, free of charge"
     "licenses/Qt/NOTE.txt|Debian's source package ${qt_source_pattern}"
     "licenses/Qt/NOTE.txt|https://snapshot.debian.org/package/qt6-base/${qt_version_pattern}/"
@@ -89,44 +91,59 @@ foreach(entry IN LISTS texts)
     endif()
 endforeach()
 if(EXISTS ${root}/LICENSE.txt)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${root}/LICENSE.txt ${LICENSE}
-        RESULT_VARIABLE differs)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${root}/LICENSE.txt
+        ${LICENSE} RESULT_VARIABLE differs)
     if(differs)
         fail("Vornel/LICENSE.txt is not the project's ${LICENSE}")
     endif()
 endif()
 
-# The README is plain text for Notepad: UTF-8 with a byte-order mark, CR LF line ends, no
-# Markdown marks left, and every heading of the project's README.md in it.
+# Every text ships with CR LF line ends, which Notepad breaks lines at on any Windows.
+file(GLOB_RECURSE shipped_texts RELATIVE ${root} ${root}/*.txt)
+foreach(name IN LISTS shipped_texts)
+    # file(READ) drops carriage returns: the line ends are checked on the bytes, one a word
+    file(READ ${root}/${name} text_hex HEX)
+    string(REGEX REPLACE "(..)" "\\1 " text_bytes "${text_hex}")
+    string(REPLACE "0d 0a " "" text_bytes "${text_bytes}")
+    string(REGEX MATCHALL "(^| )0[ad] " bare_ends " ${text_bytes}")
+    list(LENGTH bare_ends bare_count)
+    if(bare_count GREATER 0 OR NOT text_hex MATCHES "0d0a$")
+        fail("Vornel/${name} has ${bare_count} line ends that are not CR LF")
+    endif()
+endforeach()
+
+# The README is plain text for Notepad: UTF-8 with a byte-order mark, no Markdown marks left, and
+# every heading of the project's README.md in it but those of the sections that are not for a
+# Windows user, which are not.
+set(readme_left_out "Linux" "Внешний вид" "Снимки экрана" "Для разработчиков")
 if(EXISTS ${root}/README.txt)
     file(READ ${root}/README.txt readme_hex HEX LIMIT 3)
     if(NOT readme_hex STREQUAL "efbbbf")
         fail("Vornel/README.txt does not start with the UTF-8 byte-order mark")
     endif()
-    # file(READ) drops carriage returns: the line ends are checked on the bytes, one a word
-    file(READ ${root}/README.txt readme_hex HEX)
-    string(REGEX REPLACE "(..)" "\\1 " readme_bytes "${readme_hex}")
-    string(REPLACE "0d 0a " "" readme_bytes "${readme_bytes}")
-    string(REGEX MATCHALL "(^| )0[ad] " bare_ends " ${readme_bytes}")
-    list(LENGTH bare_ends bare_count)
-    if(bare_count GREATER 0 OR NOT readme_hex MATCHES "0d0a$")
-        fail("Vornel/README.txt has ${bare_count} line ends that are not CR LF")
-    endif()
     file(READ ${root}/README.txt readme)
+    string(REPLACE "\r" "" readme "${readme}")
     foreach(mark "!\\[" "\\]\\(" "<img" "\n#+ " "\n\\|[ :|-]*-[ :|-]*\\|" "\n```")
         if(readme MATCHES "${mark}")
             fail("Vornel/README.txt holds Markdown (${mark}): ${CMAKE_MATCH_0}")
         endif()
     endforeach()
-    file(STRINGS ${README} headings REGEX "^#+ ")
+    file(STRINGS ${README} headings REGEX "^#+ " ENCODING UTF-8)
     foreach(heading IN LISTS headings)
         string(REGEX REPLACE "^#+ +" "" heading "${heading}")
         string(REGEX REPLACE "[`*]" "" heading "${heading}")
         if(heading MATCHES "\\]\\(")
             continue() # a link's text: not compared
         endif()
-        string(FIND "${readme}" "${heading}" at)
-        if(at EQUAL -1)
+        # a line of its own; the first follows the byte-order mark, three bytes
+        string(FIND "${readme}" "\n${heading}\n" at)
+        string(FIND "${readme}" "${heading}\n" first)
+        if(first EQUAL 3)
+            set(at 3)
+        endif()
+        if(heading IN_LIST readme_left_out AND NOT at EQUAL -1)
+            fail("Vornel/README.txt holds the section \"${heading}\", which is not for Windows")
+        elseif(NOT heading IN_LIST readme_left_out AND at EQUAL -1)
             fail("Vornel/README.txt lacks the heading \"${heading}\" of ${README}")
         endif()
     endforeach()

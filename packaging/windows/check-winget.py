@@ -7,8 +7,10 @@ check-winget.py SCHEMA.json MANIFEST-FOLDER VERSION SETUP.exe PACKAGE.msi INSTAL
 Each manifest must be valid under SCHEMA.json (winget/manifest.schema.json, written from the
 manifest format's documentation; no schema is fetched), and the three must agree with each other
 and with the packages: one identifier and version, the version of this build, the SHA-256 of
-each package, the MSI's ProductCode and UpgradeCode, the installer's mode switches and every
-exit code of its own besides 0.
+each package, the MSI's ProductCode and UpgradeCode and its --location switch (INSTALLDIR=),
+the installer's mode switches, the name of its entry in the list of programs (winget's
+ProductCode for it) and every exit code of its own besides 0, with 1, NSIS's own when the user
+cancels.
 """
 
 import hashlib
@@ -28,6 +30,8 @@ RESPONSES = {"EXIT_PROGRAM_RUNNING": "packageInUse", "EXIT_UNINSTALL_FAILED": "c
              "EXIT_WINDOWS_TOO_OLD": "systemNotSupported"}
 # winget elevates before it runs a machine-wide install, and 3010 is the uninstaller's
 NOT_FOR_WINGET = {"EXIT_NEEDS_ADMINISTRATOR", "EXIT_RESTART_NEEDED"}
+# NSIS's own exit code when the user cancels, which the script defines no name for
+NSIS_CANCELLED = 1
 SCOPE_SWITCH = {"user": "/CurrentUser", "machine": "/AllUsers"}
 failures = []
 
@@ -55,12 +59,17 @@ def main(argv):
         sys.exit(__doc__.strip())
     schema_file, folder, version, setup, msi, script = argv[1:]
     with open(script, encoding="utf-8") as f:
-        defined = dict(re.findall(r"^!define (EXIT_[A-Z_]+) (\d+)$", f.read(), re.M))
+        script_text = f.read()
+    defined = dict(re.findall(r"^!define (EXIT_[A-Z_]+) (\d+)$", script_text, re.M))
     unknown = set(defined) - set(RESPONSES) - NOT_FOR_WINGET
     if unknown:
         fail(f"the installer's exit codes {sorted(unknown)} have no meaning for winget here")
     setup_codes = {int(code): RESPONSES[name] for name, code in defined.items()
                    if name in RESPONSES}
+    setup_codes[NSIS_CANCELLED] = "cancelledByUser"
+    # the installer's entry in the list of programs: its key's name is winget's ProductCode
+    entry_key = re.search(r'^!define UNINSTALL_KEY ".*\\([^\\"]+)"$', script_text, re.M)
+    entry_key = entry_key.group(1) if entry_key else None
     with open(schema_file, encoding="utf-8") as f:
         schema = json.load(f)
     validator = jsonschema.Draft7Validator(schema)
@@ -122,10 +131,18 @@ def main(argv):
                      for c in entry.get("ExpectedReturnCodes", [])}
             if codes != setup_codes:
                 fail(f"{what}: the exit codes are {codes}, not {setup_codes}")
+            for app in entry.get("AppsAndFeaturesEntries", []) or [{}]:
+                if app.get("ProductCode") != entry_key:
+                    fail(f"{what}: the entry's ProductCode is {app.get('ProductCode')}, not the "
+                         f"name of the installer's key, {entry_key}")
         if kind == "msi":
             if entry.get("ProductCode") != product_code:
                 fail(f"{what}: ProductCode {entry.get('ProductCode')} is not the package's "
                      f"{product_code}")
+            location = entry.get("InstallerSwitches", {}).get("InstallLocation", "")
+            if not re.fullmatch(r'INSTALLDIR="<INSTALLPATH>"', location):
+                fail(f"{what}: --location is '{location}', not INSTALLDIR=\"<INSTALLPATH>\" "
+                     "(winget's default, TARGETDIR=, is not the folder this MSI installs to)")
             apps = entry.get("AppsAndFeaturesEntries", [])
             if not apps or apps[0].get("UpgradeCode") != upgrade_code:
                 fail(f"{what}: the UpgradeCode is not the package's {upgrade_code}")

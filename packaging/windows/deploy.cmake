@@ -2,8 +2,8 @@
 # Lays out the folder that ships: the program, the platform and style plugins Qt loads at run
 # time, and every DLL these import, followed transitively, that is not a Windows system DLL.
 # The copies lose their symbols (the compiler's runtime DLLs come with their debug information).
-# The texts (the README, the licences) are copied as they are. Writes the installer's lists of
-# files to install and to remove, and the MSI's folders and components, beside it.
+# The texts (the README, the licences) are copied with CR LF line ends. Writes the installer's
+# lists of files to install and to remove, and the MSI's folders and components, beside it.
 #
 # cmake -DDEST=folder -DPROGRAM=vornel.exe -DPLUGINS=sub=file.dll|... -DSEARCH=dir|...
 #       -DOBJDUMP=objdump -DSTRIP=strip -DSYSTEM_DLLS=system-dlls.txt -DNSH=files.nsh
@@ -91,12 +91,21 @@ foreach(text IN LISTS texts)
     # each entry is the place in the folder and the file, as licenses/Qt/LGPL-3.txt=/usr/...
     string(REGEX MATCH "^([^=]+)=(.+)$" matched "${text}")
     set(place ${CMAKE_MATCH_1})
-    if(NOT EXISTS ${CMAKE_MATCH_2})
-        message(FATAL_ERROR "deploy: ${CMAKE_MATCH_2}, shipped as ${place}, does not exist")
+    set(source ${CMAKE_MATCH_2})
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "deploy: ${source}, shipped as ${place}, does not exist")
     endif()
     get_filename_component(folder ${DEST}/${place} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
-    file(COPY_FILE ${CMAKE_MATCH_2} ${DEST}/${place})
+    if(place MATCHES "\\.txt$")
+        # Windows' own Notepad breaks lines at CR LF alone before Windows 10 1809
+        file(READ ${source} text)
+        string(REPLACE "\r\n" "\n" text "${text}")
+        string(REPLACE "\n" "\r\n" text "${text}")
+        file(WRITE ${DEST}/${place} "${text}")
+    else()
+        file(COPY_FILE ${source} ${DEST}/${place})
+    endif()
     list(APPEND shipped ${place})
 endforeach()
 

@@ -40,14 +40,24 @@ function(vornel_windows_texts out dir)
     file(MAKE_DIRECTORY ${dir})
 
     # The README as plain text Notepad shows (UTF-8 with a byte-order mark, CR LF), made from
-    # README.md whenever that changes; the licence keeps its text.
+    # README.md whenever that changes, with what is for a Windows user; the two pages it names,
+    # the tables' sources and the page for IT, as text beside it. The licence keeps its text
+    # (deploy.cmake gives every shipped text CR LF).
     set(readme_text ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/readme-text.py)
     add_custom_command(OUTPUT ${dir}/README.txt
-        COMMAND ${VORNEL_PYTHON3} -B ${readme_text} ${PROJECT_SOURCE_DIR}/README.md
+        COMMAND ${VORNEL_PYTHON3} -B ${readme_text} --readme ${PROJECT_SOURCE_DIR}/README.md
             ${dir}/README.txt
         DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${readme_text}
         COMMENT "Writing README.txt from README.md"
         VERBATIM)
+    foreach(page tables windows-it)
+        add_custom_command(OUTPUT ${dir}/${page}.txt
+            COMMAND ${VORNEL_PYTHON3} -B ${readme_text} ${PROJECT_SOURCE_DIR}/docs/${page}.md
+                ${dir}/${page}.txt
+            DEPENDS ${PROJECT_SOURCE_DIR}/docs/${page}.md ${readme_text}
+            COMMENT "Writing ${page}.txt from docs/${page}.md"
+            VERBATIM)
+    endforeach()
     configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${dir}/LICENSE.txt COPYONLY)
 
     # Qt: what was built, from which source, how; the stamp scripts/windows leaves in its Qt.
@@ -196,6 +206,8 @@ The licence texts a copyright file names by their place on a Debian system,
 
     set(pairs
         README.txt=${dir}/README.txt
+        tables.txt=${dir}/tables.txt
+        windows-it.txt=${dir}/windows-it.txt
         LICENSE.txt=${dir}/LICENSE.txt
         licenses/Qt/NOTE.txt=${dir}/qt-note.txt
         licenses/Qt/LGPL-3.txt=${common}/LGPL-3

@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Turns the project's README.md into the plain text README.txt that ships on Windows.
+"""Turns the project's Markdown pages into the plain texts that ship on Windows.
 
-readme-text.py README.md README.txt
+readme-text.py --readme README.md README.txt
+readme-text.py PAGE.md PAGE.txt
+
+With --readme, the text is the README a Windows user reads in Notepad beside the program: the
+sections that are not for that user are left out (LEFT_OUT: the Linux package, the screenshots,
+which the package does not carry, the developers' part), the pages it names that ship beside it
+are named by their shipped names (CARRIED), and it fails when it names a file of the sources that
+the package does not carry, or when a line is wider than 80 columns.
 
 Notepad shows a UTF-8 file as such when it starts with a byte-order mark, and breaks lines only
 at CR LF on older Windows: the text is written that way. Headings become lines underlined with
@@ -19,6 +26,15 @@ import textwrap
 import unicodedata
 
 WIDTH = 78
+# a code line of the README wider than this goes on in lines of its own, indented
+CODE_WIDTH = 80
+# the README's sections (by heading, with what they hold) that are not for a Windows user
+LEFT_OUT = {"Linux", "Внешний вид", "Снимки экрана", "Для разработчиков"}
+# the pages of the sources the README names that ship beside it as text, by their shipped names
+CARRIED = {"docs/tables.md": "tables.txt", "docs/windows-it.md": "windows-it.txt"}
+# a file or folder of the sources, which the package does not carry
+SOURCE_PATH = re.compile(r"\b(?:docs|scripts|packaging|core|platform|windows|shell|tests|bench|"
+                         r"fuzz|data|build)/|\b[\w.-]+\.md\b")
 
 
 def width(text):
@@ -135,8 +151,69 @@ def render_table(lines):
     return out[:-1]
 
 
-def convert(markdown):
+def code_line(line):
+    """A line of a code block, in lines of CODE_WIDTH columns at most, broken at spaces."""
+    line = ("    " + line).rstrip()
+    if width(line) <= CODE_WIDTH:
+        return [line]
+    return textwrap.wrap(line.strip(), CODE_WIDTH, initial_indent="    ",
+                         subsequent_indent="        ", break_long_words=False,
+                         break_on_hyphens=False)
+
+
+def leave_out(lines, headings):
+    """LINES without the sections whose heading is in HEADINGS, up to the next heading of the
+    same or a higher level."""
+    kept = []
+    skipping = 0
+    fence = None
+    for line in lines:
+        if fence is None and re.match(r"\s*(```+|~~~+)", line):
+            fence = re.match(r"\s*(```+|~~~+)", line).group(1)
+        elif fence is not None and line.strip().startswith(fence):
+            fence = None
+        else:
+            heading = re.match(r"(#{1,6})\s+(.*?)\s*#*\s*$", line) if fence is None else None
+            if heading:
+                level = len(heading.group(1))
+                if skipping and level <= skipping:
+                    skipping = 0
+                if not skipping and inline(heading.group(2)) in headings:
+                    skipping = level
+        if not skipping:
+            kept.append(line)
+    return kept
+
+
+def drop_figures(lines):
+    """LINES without the paragraphs that are pictures alone, which the package does not carry,
+    and without the paragraph before each that introduces it (ending with a colon)."""
+    paragraphs, current = [], []
+    for line in lines + [""]:
+        if line.strip():
+            current.append(line)
+            continue
+        if current:
+            paragraphs.append(current)
+            current = []
+        paragraphs.append([line])
+    kept = []
+    for paragraph in paragraphs:
+        text = " ".join(line.strip() for line in paragraph)
+        if text and not IMAGE.sub("", text).strip():
+            while kept and not kept[-1][0].strip():
+                kept.pop()
+            if kept and kept[-1][-1].rstrip().endswith(":"):
+                kept.pop()
+            continue
+        kept.append(paragraph)
+    return [line for paragraph in kept for line in paragraph][:-1]
+
+
+def convert(markdown, readme=False):
     lines = markdown.replace("\r\n", "\n").split("\n")
+    if readme:
+        lines = drop_figures(leave_out(lines, LEFT_OUT))
     out = []
 
     def blank():
@@ -152,7 +229,8 @@ def convert(markdown):
             blank()
             i += 1
             while i < len(lines) and not lines[i].strip().startswith(fence.group(1)):
-                out.append(("    " + lines[i]).rstrip())
+                # the README's are examples; elsewhere they are commands, which stay whole
+                out += code_line(lines[i]) if readme else [("    " + lines[i]).rstrip()]
                 i += 1
             i += 1
             blank()
@@ -235,14 +313,35 @@ def convert(markdown):
         out.pop(0)
     # several blank lines in a row become one
     text = re.sub(r"\n{3,}", "\n\n", "\n".join(line.rstrip() for line in out))
+    if readme:
+        for page, shipped in CARRIED.items():
+            text = text.replace(page, shipped)
     return text + "\n"
 
 
+def readme_faults(text):
+    """What a Windows user's README may not hold: names of files it does not carry, lines wider
+    than 80 columns."""
+    faults = []
+    for number, line in enumerate(text.split("\n"), 1):
+        if SOURCE_PATH.search(line):
+            faults.append(f"line {number} names a file the package does not carry: {line.strip()}")
+        if width(line) > 80:
+            faults.append(f"line {number} is {width(line)} columns wide: {line.strip()}")
+    return faults
+
+
 def main(argv):
+    readme = argv[1:2] == ["--readme"]
+    if readme:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         sys.exit(__doc__.strip())
     with open(argv[1], encoding="utf-8") as f:
-        text = convert(f.read())
+        text = convert(f.read(), readme)
+    faults = readme_faults(text) if readme else []
+    if faults:
+        sys.exit(f"readme-text: {argv[1]} makes a README.txt that\n  " + "\n  ".join(faults))
     with open(argv[2], "w", encoding="utf-8-sig", newline="\r\n") as f:
         f.write(text)
 
