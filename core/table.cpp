@@ -167,8 +167,12 @@ constexpr bool fitsItsGrid(const TableDescription &d)
     }
     return d.hasUnits() == (d.gridInKgf != nullptr);
 }
+// It compares the grids' addresses, inline variables, with null: the sanitizers' build does not
+// evaluate that at compile time (VORNEL_NULL_SANITIZED, CMakeLists.txt), every other build does.
+#ifndef VORNEL_NULL_SANITIZED
 static_assert(fitsItsGrid(descriptions[0]) && fitsItsGrid(descriptions[1]) &&
               fitsItsGrid(descriptions[2]) && fitsItsGrid(descriptions[3]));
+#endif
 
 } // namespace
 
