@@ -568,9 +568,18 @@ private Q_SLOTS:
             const int top = int(std::floor(box.top() * ratio));
             const int bottom = int(std::ceil((box.bottom() + 1) * ratio)) - 1;
             const int inside = qGray(image.pixel(x, int(std::lround(box.center().y() * ratio))));
+            const auto grey = [&](int y) {
+                return qGray(image.pixel(x, y));
+            };
+            // A frame is a line unlike the field inside it; or, in the classic Windows style,
+            // whose sunken frame ends in a button-face line over a light one as light as a white
+            // field, a line unlike both its neighbours. A lost border leaves the field's own
+            // colour, or the window's, at its edge.
             const auto edgeShows = [&](int from, int step) {
                 for (int y = from, n = 0; n < 3; y += step, ++n)
-                    if (std::abs(qGray(image.pixel(x, y)) - inside) >= 12)
+                    if (std::abs(grey(y) - inside) >= 12 ||
+                        (std::abs(grey(y) - grey(y - step)) >= 8 &&
+                         std::abs(grey(y) - grey(y + step)) >= 8))
                         return true;
                 return false;
             };
