@@ -686,7 +686,12 @@ class Walk:
         self.dismiss_warning(form5, refused["text"], "γc", "the member check with γc 9")
         self.type_field("1")
         self.check_member(form5, sp16["result"], "the member check with γc corrected")
-        # the journal's last three rows: the mark, the check and its norms, k and the line
+        # the journal's last three rows: the mark, the check and its norms, k and the line. Centred
+        # on a 1024 x 768 screen the check leaves the journal room on no side of it: moved to the
+        # screen's top left corner, as a user would, it leaves room below.
+        self.x.run(["xdotool", "windowmove", form5, "0", "0"])
+        wait_until("the member check in the top left corner",
+                   lambda: max(self.frame_rect(form5)[:2]) < 40, 5)
         self.x.key("ctrl+h")
         journal = self.open_window(JOURNAL)
         self.expect_beside(journal, form5)

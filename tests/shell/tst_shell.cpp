@@ -348,10 +348,10 @@ private Q_SLOTS:
         QTest::addColumn<Request>("request");
         QTest::addColumn<QPoint>("askerCentre"); // from the centre of the screen
         // The help, with its sections on table D.1 and on the member check, is nearly as tall as a
-        // 768 px screen: moved up by 40 px, Form1 would have it cross the screen's top edge, and
-        // it is kept on the screen.
-        QTest::newRow("help over Form1, moved up and left")
-            << Table::None << Request::HelpKey << QPoint(-100, -20);
+        // 768 px screen (under Wine's frames, 10 px more than with openbox's): moved up at all,
+        // Form1 would have it cross the screen's top edge, and it is kept on the screen.
+        QTest::newRow("help over Form1, moved left")
+            << Table::None << Request::HelpKey << QPoint(-100, 0);
         QTest::newRow("about over Table 72, moved down and right")
             << Table::T72 << Request::AboutMenu << QPoint(120, 100);
     }
