@@ -37,10 +37,6 @@ Q_SIGNALS:
     // An accepted calculation has shown its result, and the clipboard holds it.
     void calculated(const vornel::Derivation &derivation);
 
-public:
-    // The table the window calculates on, given when it was made.
-    [[nodiscard]] Table table() const { return m_table; }
-
 protected:
     // What a click into the result field does.
     enum class ResultClick { SelectsWholeText, PlacesCaret };
