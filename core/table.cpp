@@ -45,37 +45,37 @@ constexpr InputDescription table72Inputs[] = {
      .conversion = Conversion::WholeHalfEven},
 };
 
-// A bar over lambda (U+0304, combining macron) makes it lambda-bar.
-constexpr InputDescription table74Inputs[] = {
-    {.control = "Text1",
-     .symbol = "λ\u0304",
-     .accessibleName = "λ\u0304",
-     .message = conditionalSlendernessMessage,
-     .range = conditionalSlendernessRange,
-     .conversion = Conversion::SinglePrecision},
-    {.control = "Text2",
-     .symbol = "m_ef",
-     .accessibleName = "mef",
-     .message = eccentricityMessage,
-     .range = eccentricityRange,
-     .conversion = Conversion::SinglePrecision},
+// How an input of tables 74 and 75 is named: in a derivation line, and as a screen reader reads
+// its label.
+struct InputNames
+{
+    std::string_view symbol;
+    std::string_view accessibleName;
 };
 
-// Table 75 names its inputs the other way round: the subscript is lambda-bar's.
-constexpr InputDescription table75Inputs[] = {
-    {.control = "Text1",
-     .symbol = "λ\u0304_ef",
-     .accessibleName = "λ\u0304ef",
-     .message = conditionalSlendernessMessage,
-     .range = conditionalSlendernessRange,
-     .conversion = Conversion::SinglePrecision},
-    {.control = "Text2",
-     .symbol = "m",
-     .accessibleName = "m",
-     .message = eccentricityMessage,
-     .range = eccentricityRange,
-     .conversion = Conversion::SinglePrecision},
-};
+// Tables 74 and 75 read and check their inputs alike, lambda-bar then m_ef, in single precision;
+// each names them its own way.
+constexpr std::array<InputDescription, 2> eccentricInputs(InputNames lambdaBar,
+                                                          InputNames eccentricity)
+{
+    return {{{.control = "Text1",
+              .symbol = lambdaBar.symbol,
+              .accessibleName = lambdaBar.accessibleName,
+              .message = conditionalSlendernessMessage,
+              .range = conditionalSlendernessRange,
+              .conversion = Conversion::SinglePrecision},
+             {.control = "Text2",
+              .symbol = eccentricity.symbol,
+              .accessibleName = eccentricity.accessibleName,
+              .message = eccentricityMessage,
+              .range = eccentricityRange,
+              .conversion = Conversion::SinglePrecision}}};
+}
+
+// A bar over lambda (U+0304, combining macron) makes it lambda-bar. Table 75 names its inputs the
+// other way round from table 74: the subscript is lambda-bar's.
+constexpr auto table74Inputs = eccentricInputs({"λ\u0304", "λ\u0304"}, {"m_ef", "mef"});
+constexpr auto table75Inputs = eccentricInputs({"λ\u0304_ef", "λ\u0304ef"}, {"m", "m"});
 
 // The types of section of table D.1, in list order; the index is the table's column.
 constexpr std::string_view sectionTypeNames[] = {"a", "b", "c"};
