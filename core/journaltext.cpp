@@ -180,20 +180,44 @@ std::string spreadsheetDateTimeFormat(const JournalFormat &format)
     return code + " hh:mm:ss";
 }
 
+namespace {
+
+// What a member check's row holds in a column of numbers that no table's symbol there names, and
+// the word its header names the check by: Ry and k. Its governing slenderness stands under the
+// symbol of the tables' own, λ̄ by SP 16 and λ by SNiP, as the row's «Таблица» names the norms;
+// a header naming the check there too would widen the column past the journal's least width.
+struct CheckQuantity
+{
+    JournalColumn column;
+    std::string_view symbol;
+    std::string_view check;
+};
+constexpr CheckQuantity checkQuantities[] = {
+    {JournalColumn::Second, "Ry", "проверка"},
+    {JournalColumn::Result, "k", "проверка"},
+};
+
+} // namespace
+
 std::string journalHeader(JournalColumn column)
 {
     // The symbols of a column of numbers, each with the tables it stands for there, in the
-    // order of the tables: "λ (72); λ̄ (74, Д.1); λ̄ef (75)".
-    const auto quantities = [](auto symbolOf) {
+    // order of the tables, then the member check's: "φ (72, Д.1); φe (74, 75); k (проверка)".
+    const auto quantities = [column](auto symbolOf) {
         std::vector<std::pair<std::string, std::string>> groups;
-        for (const Table table : allTables) {
-            const std::string symbol(symbolOf(describe(table)));
+        const auto add = [&groups](const std::string &symbol, std::string_view where) {
             auto group = std::find_if(groups.begin(), groups.end(),
-                                      [symbol](const auto &g) { return g.first == symbol; });
+                                      [&symbol](const auto &g) { return g.first == symbol; });
             if (group == groups.end())
-                groups.emplace_back(symbol, std::string(tableNumber(table)));
+                groups.emplace_back(symbol, std::string(where));
             else
-                group->second += ", " + std::string(tableNumber(table));
+                group->second += ", " + std::string(where);
+        };
+        for (const Table table : allTables)
+            add(std::string(symbolOf(describe(table))), tableNumber(table));
+        for (const CheckQuantity &quantity : checkQuantities) {
+            if (quantity.column == column)
+                add(std::string(quantity.symbol), quantity.check);
         }
         std::string text;
         for (const auto &[symbol, tables] : groups) {

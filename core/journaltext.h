@@ -107,7 +107,8 @@ struct JournalRow
 };
 
 // The header of a column. Each column of the inputs and of the result names every quantity it
-// can hold with the tables it holds it for, as "λ (72); λ̄ (74, Д.1); λ̄ef (75)": a row's
+// can hold with the tables it holds it for, and the member check's where no table's symbol
+// names it, as "φ (72, Д.1); φe (74, 75); k (проверка)": a row's
 // «Таблица» says which it is, and the cells stay numbers a spreadsheet sorts and computes with.
 [[nodiscard]] std::string journalHeader(JournalColumn column);
 

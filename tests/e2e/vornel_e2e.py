@@ -132,9 +132,10 @@ REFUSED_74 = [
 # for each way they are typed into Table 72's list.
 TABLE_NUMBERS = {TABLE72: "72", TABLE74: "74", TABLE75: "75", TABLED1: "Д.1"}
 JOURNAL_UNITS = {"МПа": "МПа", "кгс/см2": "кгс/см²"}
-JOURNAL_HEADINGS = ["Дата и время", "Элемент", "Таблица", "λ (72); λ̄ (74, Д.1); λ̄ef (75)",
-                    "Ry (72); mef (74); m (75); тип сечения (Д.1)", "Единицы Ry",
-                    "φ (72, Д.1); φe (74, 75)", "Вывод"]
+JOURNAL_HEADINGS = ["Дата и время", "Элемент", "Таблица",
+                    "λ (72); λ̄ (74, Д.1); λ̄ef (75)",
+                    "Ry (72, проверка); mef (74); m (75); тип сечения (Д.1)", "Единицы Ry",
+                    "φ (72, Д.1); φe (74, 75); k (проверка)", "Вывод"]
 # The date and time of a row in the locale's short date form, the time after it.
 # The English short date has a year of two digits on Linux (M/d/yy) and of four on Windows
 # (M/d/yyyy), as each system's locale writes it.

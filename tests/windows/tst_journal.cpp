@@ -600,7 +600,7 @@ private Q_SLOTS:
         QCOMPARE(cells->columnCount(), 8);
         // each quantity of the column on a line of its own, as the header shows them
         QCOMPARE(cells->columnDescription(int(JournalColumn::Result)),
-                 QStringLiteral("φ (72, Д.1)\nφe (74, 75)"));
+                 QStringLiteral("φ (72, Д.1)\nφe (74, 75)\nk (проверка)"));
         QAccessibleInterface *cell = cells->cellAt(1, int(JournalColumn::Second));
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("3875,4"));
