@@ -9,9 +9,9 @@
 #include "windows/journalwindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QTableView>
-#include <QTime>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -34,12 +34,18 @@ std::vector<Derivation> sessionDerivations()
     return list;
 }
 
+// a fixed date and time, so that every run writes the same cells
+QDateTime sessionStart()
+{
+    return QDateTime(QDate(2027, 1, 4), QTime(9, 0));
+}
+
 void fill(JournalModel &model, int rows)
 {
     const std::vector<Derivation> derivations = sessionDerivations();
     for (int k = 0; k < rows; ++k)
         model.append(derivations[static_cast<std::size_t>(k) % derivations.size()],
-                     QTime(9, 0).addSecs(k));
+                     sessionStart().addSecs(k));
 }
 
 void benchAppend(benchmark::State &state)
@@ -48,7 +54,7 @@ void benchAppend(benchmark::State &state)
     auto model = std::make_unique<JournalModel>();
     std::size_t k = 0;
     for (auto _ : state) {
-        model->append(derivations[k % derivations.size()], QTime(9, 0));
+        model->append(derivations[k % derivations.size()], sessionStart());
         if (++k == 10000) {
             state.PauseTiming();
             model = std::make_unique<JournalModel>();
