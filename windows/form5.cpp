@@ -161,11 +161,18 @@ Form5::Form5(QWidget *parent)
     }
 
     // Every input in tab order, norms to the type of axis y: an edit of any takes the result away.
+    // The mark is text, not a number: the keypad's decimal key types there what it shows («К.1»
+    // stays «К.1»), so it is watched apart.
     QList<QWidget *> inputs;
-    for (std::size_t k = 0; k <= static_cast<std::size_t>(MemberField::TypeY); ++k)
-        inputs.append(control<QWidget>(memberFieldControl(static_cast<MemberField>(k)).data()));
+    for (std::size_t k = 0; k <= static_cast<std::size_t>(MemberField::TypeY); ++k) {
+        if (static_cast<MemberField>(k) != MemberField::Mark)
+            inputs.append(control<QWidget>(memberFieldControl(static_cast<MemberField>(k)).data()));
+    }
     watchInputs(inputs);
-    control<QLineEdit>("Text1")->setMaxLength(40);
+    auto *mark = control<QLineEdit>("Text1");
+    mark->setMaxLength(40);
+    platform::selectWholeTextOnClick(mark);
+    connect(mark, &QLineEdit::textChanged, this, [this] { withdrawResult(); });
     connect(m_norms, &QComboBox::currentIndexChanged, this, [this] { normsChanged(); });
     for (const char *name : outputControls) {
         auto *output = control<QLineEdit>(name);

@@ -277,6 +277,25 @@ private Q_SLOTS:
         QCOMPARE(clipboardText(), e.result);
     }
 
+    // The keypad's decimal key types the user's separator into a number, and a point into the
+    // mark, which is text: «К.1» is no number to convert.
+    void keypadSeparatorInNumbersOnly()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QLineEdit *n = get(QStringLiteral("Text2"));
+        n->setFocus();
+        QTest::keyClick(n, Qt::Key_1);
+        QTest::keyClick(n, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(n, Qt::Key_5);
+        QCOMPARE(n->text(), QStringLiteral("1,5"));
+        QLineEdit *mark = get(QStringLiteral("Text1"));
+        mark->setFocus();
+        QTest::keyClick(mark, Qt::Key_1);
+        QTest::keyClick(mark, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(mark, Qt::Key_2);
+        QCOMPARE(mark->text(), QStringLiteral("1.2"));
+    }
+
     // New empties the numbers and the mark, puts gamma_c back to 1 and the focus on N, and keeps
     // the norms and both types, for a run of members of one kind.
     void newKeepsNormsAndTypes()
