@@ -55,15 +55,16 @@ const char *buttonFor(Table table)
     return nullptr;
 }
 
-// How long the shell may take to do what was asked: a few rounds of the event loop, so a second
-// is ample (times VORNEL_TIMEOUT_SCALE for a slower build). A window that never comes back then
-// fails its test in a second, not in QtTest's five seconds, and again twice as long to report
-// how long it would have needed.
+// How long the shell may take to do what was asked, as QtTest's own waits allow (times
+// VORNEL_TIMEOUT_SCALE for a slower build): a few rounds of the event loop take well under a
+// second on an idle machine, but a window brought to the front under Wine on two busy cores was
+// seen to become active only after more than one. A test waits only until the state holds, so
+// the bound costs time only when the state never comes.
 int shortWait()
 {
     bool set = false;
     const double scale = qEnvironmentVariable("VORNEL_TIMEOUT_SCALE").toDouble(&set);
-    return int(1000 * (set && scale > 0 ? scale : 1));
+    return int(5000 * (set && scale > 0 ? scale : 1));
 }
 
 // Waits, no longer than shortWait(), until `done` holds; the caller then checks it.
