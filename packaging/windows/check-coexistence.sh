@@ -85,7 +85,10 @@ refused() {
     shift 2
     before=$(state)
     expect "$what" "$code" "$("$@")"
-    [[ $(state) == "$before" ]] || fail "$what was refused, but changed an installation"
+    local after
+    after=$(state)
+    [[ $after == "$before" ]] || fail "$what was refused, but changed an installation:" \
+        "$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | head -n 6 | tr '\n' ' ')"
 }
 
 # pending_query FILE: the command line that writes PendingFileRenameOperations into FILE.
@@ -137,19 +140,30 @@ cancelled_setup() {
     local runner=$! window
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "Ворнел" 2>/dev/null | head -n 1)
     if [[ -n $window ]]; then
-        xdotool windowactivate --sync "$window" key --clearmodifiers Escape 2>/dev/null || true
-        # the question whether to leave the installation, a second window of that name, whose
-        # default button is "Yes"
-        local tries
-        for tries in $(seq 60); do
-            (($(xdotool search --onlyvisible --name "Ворнел" 2>/dev/null | wc -l) >= 2)) && break
+        # Escape asks whether to leave the installation, in a second window of that name whose
+        # default button is "Yes"; on a loaded machine the page may not take a key yet when it
+        # shows, so Escape goes to it again every few seconds until the question is there
+        local tries question=""
+        for tries in $(seq 120); do
+            if ((tries % 6 == 1)); then
+                xdotool windowactivate --sync "$window" key --clearmodifiers Escape \
+                    2>/dev/null || true
+            fi
+            question=$(xdotool search --onlyvisible --name "Ворнел" 2>/dev/null |
+                grep -v -x "$window" | head -n 1)
+            [[ -n $question ]] && break
             sleep 0.5
         done
-        xdotool key --clearmodifiers Return 2>/dev/null || true
+        if [[ -n $question ]]; then
+            xdotool windowactivate --sync "$question" key --clearmodifiers Return 2>/dev/null ||
+                true
+        else
+            echo "(the installer asked nothing after Escape within 60 s)" >&2
+        fi
     else
         echo "(the installer showed no window)" >&2
     fi
-    timeout 60 tail --pid="$runner" -f /dev/null || kill "$runner" 2>/dev/null || true
+    timeout 120 tail --pid="$runner" -f /dev/null || kill "$runner" 2>/dev/null || true
     timeout 120 wineserver -w || true
     read_status
 }
