@@ -659,10 +659,13 @@ void checkMemberCheck(const MemberInputs &inputs)
     require(workConditionsRange.contains(check.workConditions), "gamma_c outside its range");
     require(check.phi == roundToThousandths(check.phi) && check.phi > 0 && check.phi <= 1,
             "phi not a coefficient of three decimals");
-    // Within rounding: relative, and absolute where a typed N or A is below full precision.
-    const double product = check.k * check.phi * check.area * check.ry * check.workConditions;
-    require(std::isfinite(check.k) &&
-                std::fabs(product - 10 * check.force) <= 1e-12 * 10 * check.force + 1e-300,
+    // Within rounding, in the wider exponent range of long double, where k phi A Ry gamma_c
+    // cannot overflow on its way back to 10 N (an N of 1e307 kN is absurd, but the check of it is
+    // still right).
+    const long double product = static_cast<long double>(check.k) * check.phi * check.area *
+        check.ry * check.workConditions;
+    const long double force = 10.0L * check.force;
+    require(std::isnormal(check.k) && std::fabs(product - force) <= 1e-12L * force,
             "k phi A Ry gamma_c is not 10 N");
     if (check.code == MemberCode::Sp16) {
         for (const MemberAxis &axis : check.axes) {
