@@ -20,7 +20,7 @@ using platform::ControlKind;
 // the tab order: the norms, the mark, the eight numbers, the two types, Command1, then the
 // outputs. A bar over the lambda of Label15 and Label16 makes it lambda-bar.
 constexpr platform::ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 6960, 3840, "Исходные данные"},
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 6960, 3480, "Исходные данные"},
     {"Label1", ControlKind::Label, "Frame1", 240, 360, 1800, 255, "Нормы"},
     {"Combo1", ControlKind::ComboBox, "Frame1", 2100, 330, 2400, 315},
     {"Label2", ControlKind::Label, "Frame1", 240, 720, 1800, 255, "Марка элемента"},
@@ -54,9 +54,9 @@ constexpr platform::ControlEntry controls[] = {
     {"Combo2", ControlKind::ComboBox, "Frame1", 2100, 2850, 1215, 315},
     {"Label12", ControlKind::Label, "Frame1", 3480, 2880, 1800, 255, "Тип сечения, ось y"},
     {"Combo3", ControlKind::ComboBox, "Frame1", 5400, 2850, 1215, 315},
-    {"Command1", ControlKind::Button, "Frame1", 5400, 3240, 1215, 375, "Расчет",
+    {"Command1", ControlKind::Button, "Frame1", 5400, 1080, 1215, 375, "Расчет",
      "Запуск на расчет"},
-    {"Frame2", ControlKind::Frame, nullptr, 240, 4080, 6960, 1920, "Выходные данные"},
+    {"Frame2", ControlKind::Frame, nullptr, 240, 3720, 6960, 2040, "Выходные данные"},
     {"Label13", ControlKind::Label, "Frame2", 240, 360, 1800, 255, "λx"},
     {"Text10", ControlKind::TextField, "Frame2", 2100, 360, 1215, 285, nullptr,
      "Гибкость относительно оси x"},
@@ -83,7 +83,7 @@ constexpr platform::ControlEntry controls[] = {
 };
 
 constexpr int clientWidthTwips = 7440;
-constexpr int clientHeightTwips = 6120;
+constexpr int clientHeightTwips = 5880;
 
 // The outputs, in the order of MemberOutput, and the label of each.
 constexpr const char *outputControls[] = {"Text10", "Text11", "Text12", "Text13",
