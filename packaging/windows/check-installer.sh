@@ -119,13 +119,14 @@ main_title="Ворнел v.${old_version%.*}."
 program_pid=""
 
 # Starts the installed program and leaves it running once its main window shows; program_pid
-# stays empty when none showed within 30 s.
+# stays empty when none showed within 90 s: the suite runs several prefixes at once, and a
+# program's first start in a fresh one has been seen not to show its window within 30 s there.
 start_installed() {
     wine "$installed_exe" &
     program_pid=$!
-    if ! timeout 30 xdotool search --sync --onlyvisible --name "^${main_title//./\\.}\$" \
+    if ! timeout 90 xdotool search --sync --onlyvisible --name "^${main_title//./\\.}\$" \
         >/dev/null 2>&1; then
-        fail "the installed program showed no window titled '$main_title' within 30 s"
+        fail "the installed program showed no window titled '$main_title' within 90 s"
         stop_installed
     fi
 }
