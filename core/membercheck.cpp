@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vornel {
 
@@ -270,6 +271,12 @@ MemberResult checkMember(const MemberInputs &inputs)
         check.phi = shownPhi(steps->result);
     }
     check.k = 10 * check.force / (check.phi * check.area * check.ry * check.workConditions);
+    // A k that is 1 within the rounding of binary arithmetic is 1: the numbers as typed may give
+    // exactly 1 (2039,96016 kN on 0,805 · 100,56 cm² · 240 MPa · 1,05), while their doubles and
+    // the five operations on them land a unit of the last place or two above it. Their error is
+    // below 11 half units of the last place; the band is 16 units.
+    if (std::fabs(check.k - 1) <= 16 * std::numeric_limits<double>::epsilon())
+        check.k = 1;
     // A k of no magnitude a number can hold (beyond the largest, or below the smallest of full
     // precision) comes from a force or an area no member has, and would be shown as 0 or not at
     // all.
