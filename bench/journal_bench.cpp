@@ -106,7 +106,7 @@ void benchCopyFromWindow(benchmark::State &state)
     fill(model, 10000);
     JournalWindow window(&model);
     window.show();
-    window.view()->selectAll();
+    window.findChild<QTableView *>(QStringLiteral("journalTable"))->selectAll();
     for (auto _ : state)
         window.copySelection();
 }

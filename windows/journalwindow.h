@@ -28,8 +28,6 @@ public:
     // Shows `model`, which must outlive the window.
     explicit JournalWindow(JournalModel *model, QWidget *parent = nullptr);
 
-    [[nodiscard]] QTableView *view() const { return m_view; }
-
     // The least size in which the journal is of use: every column shows, and ten rows. The window
     // may be made this small to open beside another; where no side has room for it, it opens
     // over the other window, where it hides the least of it.

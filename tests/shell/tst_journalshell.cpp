@@ -89,7 +89,8 @@ QString describe(const QWidget *journal, const QWidget *asker)
 QStringList tablesIn(const JournalWindow *journal)
 {
     QStringList tables;
-    const QAbstractItemModel *model = journal->view()->model();
+    const QAbstractItemModel *model =
+        journal->findChild<QTableView *>(QStringLiteral("journalTable"))->model();
     for (int row = 0; row < model->rowCount(); ++row)
         tables << model->index(row, int(vornel::JournalColumn::Table)).data().toString();
     return tables;
@@ -118,7 +119,9 @@ private Q_SLOTS:
         JournalWindow *journal = topLevel<JournalWindow>();
         QVERIFY(journal);
         QVERIFY(QTest::qWaitForWindowActive(journal));
-        QCOMPARE(journal->view()->model()->rowCount(), 0);
+        QCOMPARE(
+            journal->findChild<QTableView *>(QStringLiteral("journalTable"))->model()->rowCount(),
+            0);
         QVERIFY2(!journal->frameGeometry().intersects(form1->frameGeometry()),
                  qPrintable(describe(journal, form1)));
         QVERIFY(form1->isVisible());
@@ -217,7 +220,9 @@ private Q_SLOTS:
         table74->findChild<QAction *>(QStringLiteral("mnuReportJournal"))->trigger();
         QCOMPARE(topLevel<JournalWindow>(), journal);
         QVERIFY(journal->isVisible());
-        QCOMPARE(journal->view()->model()->rowCount(), 3);
+        QCOMPARE(
+            journal->findChild<QTableView *>(QStringLiteral("journalTable"))->model()->rowCount(),
+            3);
         QCOMPARE(boxes.boxes.size(), 3);
     }
 
@@ -322,7 +327,8 @@ private Q_SLOTS:
         QVERIFY(journal);
         QCOMPARE(tablesIn(journal),
                  QStringList {QStringLiteral("проверка СП 16.13330.2011, результат k")});
-        const QAbstractItemModel *model = journal->view()->model();
+        const QAbstractItemModel *model =
+            journal->findChild<QTableView *>(QStringLiteral("journalTable"))->model();
         const auto cell = [model](vornel::JournalColumn column) {
             return model->index(0, int(column)).data().toString();
         };

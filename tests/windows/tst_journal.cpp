@@ -266,7 +266,7 @@ private Q_SLOTS:
         model = std::make_unique<JournalModel>();
         fillThreeRows(*model);
         window = std::make_unique<JournalWindow>(model.get());
-        view = window->view();
+        view = window->findChild<QTableView *>(QStringLiteral("journalTable"));
         QVERIFY(showActive(window.get()));
         view->setFocus();
     }
@@ -572,7 +572,8 @@ private Q_SLOTS:
         QApplication::setStyle(chosen);
         JournalWindow styled(model.get());
         QVERIFY(showActive(&styled));
-        QHeaderView *header = styled.view()->horizontalHeader();
+        QHeaderView *header =
+            styled.findChild<QTableView *>(QStringLiteral("journalTable"))->horizontalHeader();
         const int second = int(JournalColumn::Second);
         const QString text = model->headerData(second, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(text.count(u'\n'), 3); // four quantities, four lines
