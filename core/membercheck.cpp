@@ -550,8 +550,10 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
         line << " = " << phi;
     } else {
         const double sigma = 10 * check.force / (check.phi * check.area);
+        // Ry gamma_c in the general form, so that the line's inequality is the verdict's: in six
+        // digits an Ry typed in seven (245,1236) was written 245,124, below a stress above Ry.
         const std::string resistance =
-            formatSignificant(check.ry * check.workConditions, 6, decimalSeparator);
+            formatSignificant(check.ry * check.workConditions, 15, decimalSeparator);
         const double bound = parseGeneral(resistance, decimalSeparator).value_or(0.0);
         // sigma on the side of Ry gamma_c that the verdict says, in as many decimals as that takes.
         std::string stress;

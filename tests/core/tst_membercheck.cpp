@@ -9,6 +9,7 @@
 #include "core/numberformat.h"
 #include "examples.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -226,6 +227,32 @@ private Q_SLOTS:
         QCOMPARE(utf8(memberOutputText(check, MemberOutput::Verdict, ",")),
                  stable ? QStringLiteral("устойчивость обеспечена")
                         : QStringLiteral("устойчивость не обеспечена"));
+    }
+
+    // Under SNiP the line states the check as stresses, N/(phi A) against Ry gamma_c, and the
+    // inequality it writes holds for the numbers it writes: an Ry typed in seven digits is
+    // written whole, not rounded onto the other side of the stress.
+    void snipLineWritesRyGammaCWhole()
+    {
+        MemberInputs inputs = passing();
+        inputs.code = MemberCode::Snip;
+        inputs.setNumber(MemberField::Ry, 245.1236);
+        inputs.setNumber(MemberField::Force, 1144.2374316);
+        inputs.setNumber(MemberField::Area, 60);
+        inputs.setNumber(MemberField::LengthX, 3.3);
+        inputs.setNumber(MemberField::LengthY, 3.3);
+        inputs.setNumber(MemberField::RadiusX, 9);
+        inputs.setNumber(MemberField::RadiusY, 5.1);
+        const MemberResult result = checkMember(inputs);
+        const auto *check = std::get_if<MemberCheck>(&result);
+        QVERIFY(check);
+        const QString line = utf8(memberCheckLine(*check, ","));
+        QVERIFY2(line.contains(QStringLiteral(" = 245,1236·1 = 245,1236 МПа")), qPrintable(line));
+        // "N/(φ·A) = N·10/(φ·A) = σ МПа > Ry·γc = ..."
+        const QRegularExpressionMatch stress =
+            QRegularExpression(QStringLiteral("\\) = ([0-9,]+) МПа [≤>] Ry")).match(line);
+        QVERIFY2(stress.hasMatch(), qPrintable(line));
+        QCOMPARE(stress.captured(1).replace(u',', u'.').toDouble() > 245.1236, !check->stable());
     }
 
     // A check's journal row: the mark in the member's column, the table cell saying it is a check,
