@@ -35,8 +35,9 @@ wine_wait() {
 # on to Linux: 3010 would be 194).
 # More command lines after it run in the same Wine session.
 batch_file() {
-    rm -f "$drive_c/vornel-status.txt"
-    printf '@%s\r\n@>C:\\vornel-status.txt echo status %%errorlevel%%\r\n' "$1" >"$drive_c/vornel-run.cmd"
+    rm -f "$drive_c/vornel-status.txt" "$drive_c/vornel-started.txt"
+    printf '@>C:\\vornel-started.txt echo started\r\n@%s\r\n@>C:\\vornel-status.txt echo status %%errorlevel%%\r\n' \
+        "$1" >"$drive_c/vornel-run.cmd"
     shift
     local line
     for line in "$@"; do
@@ -49,16 +50,24 @@ read_status() {
     if [[ -f $drive_c/vornel-status.txt ]]; then
         text=$(sed 's/^status //' "$drive_c/vornel-status.txt" | tr -d '\r\n ')
     fi
-    rm -f "$drive_c/vornel-status.txt" "$drive_c/vornel-run.cmd"
+    rm -f "$drive_c/vornel-status.txt" "$drive_c/vornel-started.txt" "$drive_c/vornel-run.cmd"
     printf '%s' "$text"
 }
 
 # windows_status COMMAND-LINE: runs it from a batch file, waits for every process of the prefix
 # to end and prints its exit code.
+# A batch file that Wine did not start (its first line writes C:\vornel-started.txt) ran no
+# command, and says so; its command is then run again, twice at the most. A command that ran is
+# never run again, whatever its exit code.
 windows_status() {
-    batch_file "$1"
-    timeout 180 wine cmd /c 'C:\vornel-run.cmd' >/dev/null 2>&1 || true
-    timeout 120 wineserver -w || fail "Wine's processes did not end after $1"
+    local try
+    for try in 1 2 3; do
+        batch_file "$1"
+        timeout 180 wine cmd /c 'C:\vornel-run.cmd' >/dev/null 2>&1 || true
+        timeout 120 wineserver -w || fail "Wine's processes did not end after $1"
+        [[ -f $drive_c/vornel-started.txt ]] && break
+        echo "(Wine did not start the batch file for $1, try $try)" >&2
+    done
     read_status
 }
 
