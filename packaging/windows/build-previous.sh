@@ -9,6 +9,7 @@
 # self-signed certificate made here, in BUILD/throwaway-key, so the signing check can verify
 # them: the key and its password stay in that folder and are never printed.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/build-again.sh"
 
 source_dir=$1
 build_dir=$(realpath -m "$2")
@@ -41,21 +42,7 @@ export VORNEL_SIGN_PKCS12=$key_dir/key.p12
 export VORNEL_SIGN_PASSWORD_FILE=$key_dir/password
 unset VORNEL_SIGN_PKCS11_URI VORNEL_SIGN_PKCS11_MODULE VORNEL_SIGN_CERTS VORNEL_SIGN_TIMESTAMP_URL
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chainload" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DVORNEL_WERROR=ON \
-    -DVORNEL_BUILD_TESTS=OFF \
-    "-DVORNEL_XLSXWRITER_ROOT=${VORNEL_XLSXWRITER_ROOT:-}" \
-    -DVORNEL_VERSION="$version" \
-    "-DVORNEL_SHIP_ALSO=retired.txt=$build_dir/retired.txt" >"$build_dir/configure.log" 2>&1 || {
-    cat "$build_dir/configure.log"
-    exit 1
-}
-cmake --build "$build_dir" --parallel "$(nproc)" >"$build_dir/build.log" 2>&1 || {
-    tail -n 60 "$build_dir/build.log"
-    exit 1
-}
+build_again "$source_dir" "$build_dir" "$toolchain" "$chainload" \
+    -DVORNEL_VERSION="$version" "-DVORNEL_SHIP_ALSO=retired.txt=$build_dir/retired.txt"
 echo "Built version $version into $build_dir:"
 ls -l "$build_dir"/vornel-"$version"-*

@@ -8,6 +8,7 @@
 # byte for byte the one made again: no time, no order, no code of a build's own and no path of
 # the build folder may reach them. Prints each package's SHA-256.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/build-again.sh"
 
 source_dir=$1
 build_dir=$(realpath -m "$2")
@@ -21,20 +22,7 @@ rm -rf "$build_dir"
 mkdir -p "$build_dir"
 unset VORNEL_SIGN_PKCS12 VORNEL_SIGN_PKCS11_URI VORNEL_SIGN_PKCS11_MODULE VORNEL_SIGN_CERTS \
     VORNEL_SIGN_TIMESTAMP_URL VORNEL_SIGN_PASSWORD_FILE VORNEL_SIGN_PKCS11_ENGINE
-cmake -S "$source_dir" -B "$build_dir" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$chainload" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DVORNEL_WERROR=ON \
-    -DVORNEL_BUILD_TESTS=OFF \
-    "-DVORNEL_XLSXWRITER_ROOT=${VORNEL_XLSXWRITER_ROOT:-}" >"$build_dir/configure.log" 2>&1 || {
-    cat "$build_dir/configure.log"
-    exit 1
-}
-cmake --build "$build_dir" --parallel "$(nproc)" >"$build_dir/build.log" 2>&1 || {
-    tail -n 60 "$build_dir/build.log"
-    exit 1
-}
+build_again "$source_dir" "$build_dir" "$toolchain" "$chainload"
 
 failures=0
 for package in "$@"; do
