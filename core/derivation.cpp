@@ -46,7 +46,7 @@ std::optional<Derivation> derive(Table table, double first, double second, Units
     derivation.steps = *steps;
     // The shown text read back: the one rule that rounds the shown coefficient stays in
     // shownCoefficient.
-    derivation.shown = parseGeneral(shownCoefficient(steps->result, "."), ".").value_or(0.0);
+    derivation.shown = shownCoefficientValue(steps->result);
     return derivation;
 }
 
@@ -87,8 +87,10 @@ struct LineContext
     // A second input chosen from a list (table D.1's type of section) names the table's column:
     // it stands with the table, and the line interpolates along the first input only.
     std::optional<std::string_view> chosen;
+    // The first input where the line names its value.
+    std::string_view firstText;
 
-    explicit LineContext(const Derivation &d)
+    LineContext(const Derivation &d, std::string_view firstText)
         : derivation(d)
         , table(describe(d.table))
         , result {table.resultSymbol}
@@ -97,6 +99,7 @@ struct LineContext
         , firstReported(reportedNumber(table.first(), d.first))
         , secondReported(reportedNumber(table.second(), d.second))
         , chosen(choiceName(table.second(), d.second.used))
+        , firstText(firstText)
     {
         // Ry carries its units wherever a value of it stands alone.
         if (table.hasUnits()) {
@@ -166,28 +169,25 @@ void writeBilinear(LineWriter &line, const LineContext &c)
          << steps.secondNodeHi << c.units << "; " << c.result << " в узлах " << c.value(0, 0)
          << " и " << c.value(1, 0) << " при " << c.second << " = " << steps.secondNodeLo << ", "
          << c.value(0, 1) << " и " << c.value(1, 1) << " при " << c.second << " = "
-         << steps.secondNodeHi << "; при " << c.first << " = " << c.firstReported << ": "
-         << c.result << " = " << Coefficient {steps.bilinearLo / 1000.0} << " при " << c.second
-         << " = " << steps.secondNodeLo << " и " << Coefficient {steps.bilinearHi / 1000.0}
-         << " при " << c.second << " = " << steps.secondNodeHi;
+         << steps.secondNodeHi << "; при " << c.first << " = " << c.firstText << ": " << c.result
+         << " = " << Coefficient {steps.bilinearLo / 1000.0} << " при " << c.second << " = "
+         << steps.secondNodeLo << " и " << Coefficient {steps.bilinearHi / 1000.0} << " при "
+         << c.second << " = " << steps.secondNodeHi;
 }
 
 } // namespace
 
-std::string derivationLine(const Derivation &derivation, std::string_view decimalSeparator,
-                           LineMarkup markup)
+void writeInterpolation(LineWriter &line, const Derivation &derivation, std::string_view firstText)
 {
-    const LineContext c(derivation);
+    const LineContext c(derivation, firstText);
     const InterpolationSteps &steps = derivation.steps;
-    LineWriter line(decimalSeparator, markup);
-    writeInputs(line, c);
     const int a =
         nodeStoodOn(c.firstReported, derivation.first.used, steps.firstNodeLo, steps.firstNodeHi);
     const int b = nodeStoodOn(c.secondReported, derivation.second.used, steps.secondNodeLo,
                               steps.secondNodeHi);
     if (a >= 0 && b >= 0) {
-        line << "узел таблицы)";
-        return line.take();
+        line << "узел таблицы";
+        return;
     }
     if (b >= 0)
         writeAlongFirst(line, c, b);
@@ -197,6 +197,16 @@ std::string derivationLine(const Derivation &derivation, std::string_view decima
         writeBilinear(line, c);
     // "; без округления φ = 0,567125" where rounding changed the value
     line.writeRounding(c.result, steps.result / 1000.0, derivation.shown);
+}
+
+std::string derivationLine(const Derivation &derivation, std::string_view decimalSeparator,
+                           LineMarkup markup)
+{
+    LineWriter line(decimalSeparator, markup);
+    const std::string firstText = formatGeneral(
+        reportedNumber(describe(derivation.table).first(), derivation.first), decimalSeparator);
+    writeInputs(line, LineContext(derivation, firstText));
+    writeInterpolation(line, derivation, firstText);
     line << ")";
     return line.take();
 }

@@ -57,6 +57,12 @@ struct Derivation
 [[nodiscard]] std::optional<Derivation> derive(Table table, double first, double second,
                                                UnitsCode units = UnitsCode::Mpa);
 
+// The interpolation of `derivation` as its line tells it: "узел таблицы", or the case with its
+// nodes and their table values, the steps of a bilinear one, and the value before rounding where
+// rounding changed it. `firstText` is the first input where the line names its value (the
+// bilinear step's "при λ̄ = 0,6"), written as the caller writes it elsewhere in its line.
+void writeInterpolation(LineWriter &line, const Derivation &derivation, std::string_view firstText);
+
 // The derivation in one line, as a report gives it, with `decimalSeparator` (UTF-8), in plain
 // text or HTML (core/linewriter.h): "φ = 0,567 (табл. 72 СНиП II-23-81*; λ = 84,6, принято 85;
 // Ry = 315 МПа; двойная интерполяция между λ = 80 и 90, Ry = 280 и 320 МПа; φ в узлах 0,641 и

@@ -33,7 +33,8 @@ std::size_t numberIndex(MemberField field)
 constexpr std::string_view sectionTypeLetters[] = {"a", "b", "c"};
 constexpr std::string_view axisLetters[] = {"x", "y"};
 
-// The mark as a line and a journal cell can carry it: no line breaks or tabs, no blanks around.
+} // namespace
+
 std::string cleanMark(std::string_view mark)
 {
     std::string text;
@@ -44,6 +45,8 @@ std::string cleanMark(std::string_view mark)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+namespace {
 
 double powerOfTen(int decimals)
 {
@@ -60,7 +63,8 @@ double roundedTo(double value, int decimals)
     return roundHalfEven(value * scale) / scale;
 }
 
-// `value` rounded half to even to exactly `decimals` decimals, trailing zeros kept: "0,950".
+} // namespace
+
 std::string fixedText(double value, int decimals, std::string_view separator)
 {
     const double scale = powerOfTen(decimals);
@@ -79,11 +83,12 @@ std::string fixedText(double value, int decimals, std::string_view separator)
     return text;
 }
 
-// `value` rounded to `decimals` decimals, without trailing zeros: "62,44", "2,131", "60".
 std::string trimmedText(double value, int decimals, std::string_view separator)
 {
     return formatGeneral(roundedTo(value, decimals), separator);
 }
+
+namespace {
 
 // The shortest text that reads back as `value` exactly.
 std::string shortestText(double value, std::string_view separator)
@@ -100,8 +105,8 @@ std::string shortestText(double value, std::string_view separator)
     return text;
 }
 
-// `value` in at least `decimals` decimals, and in as many more as keep it on its side of `bound`
-// (above it, or not): k = 1,0004 is not written «1,000», nor lambda-bar 14,0004 «14».
+} // namespace
+
 std::string textOnSide(double value, int decimals, double bound, bool fixed,
                        std::string_view separator)
 {
@@ -113,7 +118,6 @@ std::string textOnSide(double value, int decimals, double bound, bool fixed,
     return shortestText(value, separator);
 }
 
-// Below a low bound the value must stay below it when written.
 std::string textBelow(double value, int decimals, double bound, std::string_view separator)
 {
     for (int d = decimals; d <= 15; ++d) {
@@ -122,6 +126,8 @@ std::string textBelow(double value, int decimals, double bound, std::string_view
     }
     return shortestText(value, separator);
 }
+
+namespace {
 
 // An intermediate coefficient: at least three decimals, at most six significant digits.
 std::string intermediateText(double value, std::string_view separator)
@@ -134,12 +140,6 @@ std::string intermediateText(double value, std::string_view separator)
     for (; decimals < 3; ++decimals)
         text.push_back('0');
     return text;
-}
-
-// phi as the tables' calculators show it, from the lookup's phi * 1000: three decimals.
-double shownPhi(double phiTimes1000)
-{
-    return parseGeneral(shownCoefficient(phiTimes1000, "."), ".").value_or(0.0);
 }
 
 MemberRefusal refusal(MemberField field, MemberRefusalReason reason, MemberCode code)
@@ -249,7 +249,7 @@ MemberResult checkMember(const MemberInputs &inputs)
                 return outOfTable(lengthFields[axis], code, symbols[axis], a.conditionalSlenderness,
                                   tableD1SlendernessRange);
             a.steps = *steps;
-            a.phi = shownPhi(steps->result);
+            a.phi = shownCoefficientValue(steps->result);
         }
         const double phiX = check.axes[0].steps.result;
         const double phiY = check.axes[1].steps.result;
@@ -268,15 +268,10 @@ MemberResult checkMember(const MemberInputs &inputs)
             return outOfTable(lengthFields[static_cast<std::size_t>(check.governing)], code, "λ",
                               lambda, slendernessRange);
         check.steps = *steps;
-        check.phi = shownPhi(steps->result);
+        check.phi = shownCoefficientValue(steps->result);
     }
-    check.k = 10 * check.force / (check.phi * check.area * check.ry * check.workConditions);
-    // A k that is 1 within the rounding of binary arithmetic is 1: the numbers as typed may give
-    // exactly 1 (2039,96016 kN on 0,805 · 100,56 cm² · 240 MPa · 1,05), while their doubles and
-    // the five operations on them land a unit of the last place or two above it. Their error is
-    // below 11 half units of the last place; the band is 16 units.
-    if (std::fabs(check.k - 1) <= 16 * std::numeric_limits<double>::epsilon())
-        check.k = 1;
+    check.k = settledUtilisation(10 * check.force /
+                                 (check.phi * check.area * check.ry * check.workConditions));
     // A k of no magnitude a number can hold (beyond the largest, or below the smallest of full
     // precision) comes from a force or an area no member has, and would be shown as 0 or not at
     // all.
@@ -354,9 +349,29 @@ std::string memberRefusalText(const MemberRefusal &refusal, std::string_view dec
     return text;
 }
 
+double settledUtilisation(double k)
+{
+    // The numbers as typed may give exactly 1 (2039,96016 kN on 0,805 · 100,56 cm² · 240 MPa ·
+    // 1,05), while their doubles and the five operations on them land a unit of the last place or
+    // two above it. Their error is below 11 half units of the last place; the band is 16 units.
+    if (std::fabs(k - 1) <= 16 * std::numeric_limits<double>::epsilon())
+        return 1;
+    return k;
+}
+
+std::string utilisationText(double k, std::string_view decimalSeparator)
+{
+    return textOnSide(k, 3, 1.0, true, decimalSeparator);
+}
+
+std::string_view stabilityVerdict(double k)
+{
+    return k <= 1 ? "устойчивость обеспечена" : "устойчивость не обеспечена";
+}
+
 std::string_view memberVerdict(const MemberCheck &check)
 {
-    return check.stable() ? "устойчивость обеспечена" : "устойчивость не обеспечена";
+    return stabilityVerdict(check.k);
 }
 
 namespace {
@@ -373,7 +388,7 @@ std::string conditionalSlendernessText(double lambdaBar, std::string_view separa
 
 std::string kText(const MemberCheck &check, std::string_view separator)
 {
-    return textOnSide(check.k, 3, 1.0, true, separator);
+    return utilisationText(check.k, separator);
 }
 
 } // namespace

@@ -154,6 +154,39 @@ struct MemberCheck
     friend bool operator==(const MemberCheck &, const MemberCheck &) = default;
 };
 
+// What the checks of members share, the central-compression check and the eccentric one.
+
+// A utilisation factor k that is 1 within the rounding of binary arithmetic, as 1: the numbers
+// as typed may give exactly 1 while their doubles land a unit of the last place above it.
+[[nodiscard]] double settledUtilisation(double k);
+
+// k as a check shows it: three decimals, or as many more as its verdict needs (1,0004 is not
+// «1,000»).
+[[nodiscard]] std::string utilisationText(double k, std::string_view decimalSeparator);
+
+// «устойчивость обеспечена» for k <= 1, «устойчивость не обеспечена» otherwise.
+[[nodiscard]] std::string_view stabilityVerdict(double k);
+
+// The mark as a line and a journal cell can carry it: control characters as blanks, no blanks
+// around.
+[[nodiscard]] std::string cleanMark(std::string_view mark);
+
+// `value` rounded half to even to exactly `decimals` decimals, trailing zeros kept: "0,950".
+[[nodiscard]] std::string fixedText(double value, int decimals, std::string_view separator);
+
+// `value` rounded to `decimals` decimals, without trailing zeros: "62,44", "2,131", "60".
+[[nodiscard]] std::string trimmedText(double value, int decimals, std::string_view separator);
+
+// `value` in at least `decimals` decimals, and in as many more as keep it on its side of `bound`
+// (above it, or not): k = 1,0004 is not written «1,000», nor lambda-bar 14,0004 «14»; `fixed`
+// keeps trailing zeros.
+[[nodiscard]] std::string textOnSide(double value, int decimals, double bound, bool fixed,
+                                     std::string_view separator);
+
+// A value below a low bound, in at least `decimals` decimals and as many more as keep it below.
+[[nodiscard]] std::string textBelow(double value, int decimals, double bound,
+                                    std::string_view separator);
+
 using MemberResult = std::variant<MemberRefusal, MemberCheck>;
 
 // The check of `inputs`. The refusals, first in this order: each number in tab order (no number;

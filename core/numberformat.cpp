@@ -133,4 +133,9 @@ std::string shownCoefficient(double r, std::string_view decimalSeparator)
     return formatGeneral(roundToThousandths(*readBack), decimalSeparator);
 }
 
+double shownCoefficientValue(double r)
+{
+    return parseGeneral(shownCoefficient(r, "."), ".").value_or(0.0);
+}
+
 } // namespace vornel

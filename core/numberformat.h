@@ -47,4 +47,8 @@ namespace vornel {
 // read back, rounded half to even to three decimals and written again ("0,978" for 977.5).
 [[nodiscard]] std::string shownCoefficient(double r, std::string_view decimalSeparator);
 
+// The coefficient the text of shownCoefficient stands for, r / 1000 to three decimals: the one
+// value a result is shown, copied and computed on with.
+[[nodiscard]] double shownCoefficientValue(double r);
+
 } // namespace vornel

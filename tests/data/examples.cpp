@@ -38,8 +38,8 @@ const QList<Row> &rows()
     return all;
 }
 
-// The rows of the table whose header has `cellCount` cells, header left out. The file holds two
-// tables, the lookups' and the member checks', each under its own header.
+// The rows of the table whose header has `cellCount` cells, header left out. The file holds three
+// tables, the lookups', the member checks' and the eccentric checks', each under its own header.
 QList<Row> tableRows(qsizetype cellCount)
 {
     QList<Row> list;
@@ -57,6 +57,12 @@ QList<Row> tableRows(qsizetype cellCount)
         list.append(row);
     }
     return list;
+}
+
+// The user's decimal separator in `locale`, one of the two the examples are in.
+QString separatorOf(const QString &locale)
+{
+    return locale == u"ru_RU" ? QStringLiteral(",") : QStringLiteral(".");
 }
 
 bool knownLocale(const QString &locale)
@@ -129,16 +135,56 @@ QList<MemberExample> readMemberExamples()
     return list;
 }
 
+QList<EccentricExample> readEccentricExamples()
+{
+    QList<EccentricExample> list;
+    for (const Row &row : tableRows(16)) {
+        const QStringList &cells = row.cells;
+        EccentricExample example;
+        example.name = cells[0];
+        example.locale = cells[1];
+        example.norms = cells[2];
+        example.mark = cells[3];
+        example.numbers = cells.mid(4, 9);
+        example.outputs =
+            cells[13].isEmpty() ? QStringList() : cells[13].split(QStringLiteral("; "));
+        example.focus = refusedControl(cells[14]);
+        if (example.focus.isEmpty())
+            example.result = cells[14];
+        example.text = cells[15];
+        const bool norms =
+            example.norms == u"СП 16.13330.2011" || example.norms == u"СНиП II-23-81*";
+        if (!norms || !knownLocale(example.locale) ||
+            (example.focus.isEmpty() && example.outputs.size() != 6))
+            qFatal("examples.tsv, line %d: no norms, a locale other than ru_RU and en_US, or not "
+                   "six outputs",
+                   row.number);
+        list.append(example);
+    }
+    return list;
+}
+
 } // namespace
+
+QString EccentricExample::separator() const
+{
+    return separatorOf(locale);
+}
+
+const QList<EccentricExample> &eccentricExamples()
+{
+    static const QList<EccentricExample> all = readEccentricExamples();
+    return all;
+}
 
 QString Example::separator() const
 {
-    return locale == u"ru_RU" ? QStringLiteral(",") : QStringLiteral(".");
+    return separatorOf(locale);
 }
 
 QString MemberExample::separator() const
 {
-    return locale == u"ru_RU" ? QStringLiteral(",") : QStringLiteral(".");
+    return separatorOf(locale);
 }
 
 const QList<MemberExample> &memberExamples()

@@ -63,6 +63,40 @@ inline void addMemberExampleRows()
         QTest::addRow("%s, %s", qPrintable(all[k].name), qPrintable(all[k].locale)) << int(k);
 }
 
+// A check of an eccentrically compressed member as the user types it, and what it shows.
+struct EccentricExample
+{
+    QString name;
+    QString locale;
+    QString norms; // as the list names them
+    QString mark;
+    QStringList numbers; // as typed, in tab order: N, M, A, Wc, lef, i, Ry, γc, η
+    QStringList outputs; // λ, λ̄, e, m, mef, φe as shown; empty for a refusal
+    QString result; // k as shown; for a refusal, empty
+    QString focus; // for a refusal, the control that then has the focus; else empty
+    QString text; // the derivation line, or the warning's text
+
+    [[nodiscard]] bool refused() const { return !focus.isEmpty(); }
+    [[nodiscard]] bool sp16() const { return norms.startsWith(QStringLiteral("СП")); }
+    [[nodiscard]] QString separator() const;
+};
+
+// Every eccentric check of examples.tsv, in the order of the file.
+[[nodiscard]] const QList<EccentricExample> &eccentricExamples();
+
+// A data row "name, locale" for each eccentric check that `wanted` accepts, in a column
+// "example" holding its index in eccentricExamples().
+template<class Wanted>
+void addEccentricExampleRows(Wanted wanted)
+{
+    QTest::addColumn<int>("example");
+    const QList<EccentricExample> &all = eccentricExamples();
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        if (wanted(all[k]))
+            QTest::addRow("%s, %s", qPrintable(all[k].name), qPrintable(all[k].locale)) << int(k);
+    }
+}
+
 // Every example of examples.tsv, in the order of the file. A line that does not read as an
 // example stops the test program with its number.
 [[nodiscard]] const QList<Example> &examples();
