@@ -20,9 +20,19 @@ constexpr std::array<MemberNumberDescription, 8> numberDescriptions {{
     {MemberField::LengthY, "lef,y, м", "Расчётная длина lef,y, м"},
     {MemberField::RadiusX, "ix, см", "Радиус инерции ix, см"},
     {MemberField::RadiusY, "iy, см", "Радиус инерции iy, см"},
-    {MemberField::Ry, "Ry, МПа", "Расчётное сопротивление Ry, МПа"},
-    {MemberField::WorkConditions, "γc", "Коэффициент условий работы γc"},
+    {MemberField::Ry, "Ry, МПа", "Расчётное сопротивление Ry, МПа", resistanceRangeMpa, 245,
+     resistanceRangeKgf, "Ry вводится в МПа, а не в кгс/см²"},
+    {MemberField::WorkConditions, "γc", "Коэффициент условий работы γc", workConditionsRange, 0.95},
 }};
+
+const MemberNumberDescription &descriptionOf(MemberField field)
+{
+    for (const MemberNumberDescription &each : numberDescriptions) {
+        if (each.field == field)
+            return each;
+    }
+    return numberDescriptions.front();
+}
 
 // The place of a number field in MemberInputs::numbers; the fields follow each other in tab order.
 std::size_t numberIndex(MemberField field)
@@ -142,25 +152,35 @@ std::string intermediateText(double value, std::string_view separator)
     return text;
 }
 
-MemberRefusal refusal(MemberField field, MemberRefusalReason reason, MemberCode code)
+MemberRefusal refusal(MemberField field, MemberRefusalReason reason, MemberCode code,
+                      double value = 0)
 {
     MemberRefusal r;
     r.field = field;
     r.reason = reason;
     r.code = code;
+    r.value = value;
     return r;
 }
 
-MemberRefusal outOfTable(MemberField field, MemberCode code, std::string_view symbol, double value,
-                         InputRange range)
+// The refusal of a number as typed, or none where the field takes it.
+std::optional<MemberRefusal> refusalOfNumber(MemberField field, std::optional<double> value,
+                                             MemberCode code)
 {
-    MemberRefusal r = refusal(field, MemberRefusalReason::OutOfTable, code);
-    r.symbol = symbol;
-    r.value = value;
-    // Out of the range and not below it (an infinite value included): above.
-    r.above = value >= range.low;
-    r.bound = r.above ? range.high : range.low;
-    return r;
+    if (!value)
+        return refusal(field, MemberRefusalReason::NotANumber, code);
+    if (const std::optional<InputRange> range = descriptionOf(field).range) {
+        if (!range->contains(*value))
+            return refusal(field, MemberRefusalReason::OutOfRange, code, *value);
+        return std::nullopt;
+    }
+    if (!(std::isfinite(*value) && *value > 0))
+        return refusal(field, MemberRefusalReason::NotPositive, code);
+    // Below the smallest number of full precision (1e-320): no member's, and k would lose its
+    // digits.
+    if (!std::isnormal(*value))
+        return refusal(field, MemberRefusalReason::OutOfScale, code);
+    return std::nullopt;
 }
 
 } // namespace
@@ -194,19 +214,97 @@ std::string_view memberCodeName(MemberCode code)
     return code == MemberCode::Sp16 ? "СП 16.13330.2011" : "СНиП II-23-81*";
 }
 
+namespace {
+
+constexpr MemberField lengthFields[] = {MemberField::LengthX, MemberField::LengthY};
+
+// Under SP 16, lambda-bar and phi of table D.1 of each axis, and the governing axis; an axis
+// below the table does not govern beside one inside it.
+std::optional<MemberRefusal> checkBySp16(MemberCheck &check, const std::array<int, 2> &types)
+{
+    const double root = std::sqrt(check.ry / steelElasticModulusMpa);
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        MemberAxis &a = check.axes[axis];
+        a.conditionalSlenderness = a.slenderness * root;
+        a.type = types[axis];
+        if (!(a.conditionalSlenderness <= tableD1SlendernessRange.high)) {
+            MemberRefusal r = refusal(lengthFields[axis], MemberRefusalReason::AboveTable,
+                                      check.code, a.conditionalSlenderness);
+            r.bound = tableD1SlendernessRange.high;
+            return r;
+        }
+        a.belowTable = a.conditionalSlenderness < tableD1SlendernessRange.low;
+    }
+    MemberAxis &x = check.axes[0];
+    MemberAxis &y = check.axes[1];
+    if (x.belowTable && y.belowTable) {
+        MemberRefusal r =
+            refusal(MemberField::LengthX, MemberRefusalReason::StabilityDoesNotGovern, check.code);
+        r.axisValues = {x.conditionalSlenderness, y.conditionalSlenderness};
+        r.bound = tableD1SlendernessRange.low;
+        return r;
+    }
+    for (MemberAxis &a : check.axes) {
+        if (a.belowTable)
+            continue;
+        a.steps = *TableD1Grid.interpolateSteps(a.conditionalSlenderness, a.type);
+        a.phi = shownCoefficientValue(a.steps.result);
+    }
+    if (x.belowTable || y.belowTable) {
+        check.governing = x.belowTable ? 1 : 0;
+        check.bothGovern = false;
+    } else {
+        check.governing = y.steps.result < x.steps.result ? 1 : 0;
+        check.bothGovern = x.steps.result == y.steps.result;
+    }
+    check.phi = check.axes[static_cast<std::size_t>(check.governing)].phi;
+    return std::nullopt;
+}
+
+// Under SNiP, phi of table 72 at the greater lambda and Ry.
+std::optional<MemberRefusal> checkBySnip(MemberCheck &check)
+{
+    const double lambdaX = check.axes[0].slenderness;
+    const double lambdaY = check.axes[1].slenderness;
+    check.governing = lambdaY > lambdaX ? 1 : 0;
+    check.bothGovern = lambdaX == lambdaY;
+    const double lambda = std::max(lambdaX, lambdaY);
+    if (lambda < slendernessRange.low) {
+        MemberRefusal r =
+            refusal(MemberField::LengthX, MemberRefusalReason::StabilityDoesNotGovern, check.code);
+        r.axisValues = {lambdaX, lambdaY};
+        r.bound = slendernessRange.low;
+        return r;
+    }
+    const std::optional<InterpolationSteps> steps =
+        Table72Grid::mpa.interpolateSteps(lambda, check.ry);
+    if (!steps) {
+        MemberRefusal r = refusal(lengthFields[static_cast<std::size_t>(check.governing)],
+                                  MemberRefusalReason::AboveTable, check.code, lambda);
+        r.bound = slendernessRange.high;
+        return r;
+    }
+    check.steps = *steps;
+    check.phi = shownCoefficientValue(steps->result);
+    return std::nullopt;
+}
+
+} // namespace
+
 MemberResult checkMember(const MemberInputs &inputs)
 {
     const MemberCode code = inputs.code;
     for (const MemberField field : memberNumberFields) {
-        const std::optional<double> value = inputs.number(field);
-        if (!value)
-            return refusal(field, MemberRefusalReason::NotANumber, code);
-        if (!(std::isfinite(*value) && *value > 0))
-            return refusal(field, MemberRefusalReason::NotPositive, code);
-        // Below the smallest number of full precision (1e-320): no member's, and k would lose
-        // its digits.
-        if (!std::isnormal(*value))
-            return refusal(field, MemberRefusalReason::OutOfScale, code);
+        if (const std::optional<MemberRefusal> r =
+                refusalOfNumber(field, inputs.number(field), code))
+            return *r;
+    }
+    constexpr MemberField typeFields[] = {MemberField::TypeX, MemberField::TypeY};
+    if (code == MemberCode::Sp16) {
+        for (std::size_t axis = 0; axis < 2; ++axis) {
+            if (inputs.types[axis] < 0 || inputs.types[axis] > 2)
+                return refusal(typeFields[axis], MemberRefusalReason::NoType, code);
+        }
     }
     MemberCheck check;
     check.code = code;
@@ -215,19 +313,6 @@ MemberResult checkMember(const MemberInputs &inputs)
     check.area = *inputs.number(MemberField::Area);
     check.ry = *inputs.number(MemberField::Ry);
     check.workConditions = *inputs.number(MemberField::WorkConditions);
-    if (!workConditionsRange.contains(check.workConditions))
-        return refusal(MemberField::WorkConditions, MemberRefusalReason::OutOfRange, code);
-    constexpr MemberField typeFields[] = {MemberField::TypeX, MemberField::TypeY};
-    if (code == MemberCode::Sp16) {
-        for (std::size_t axis = 0; axis < 2; ++axis) {
-            if (inputs.types[axis] < 0 || inputs.types[axis] > 2)
-                return refusal(typeFields[axis], MemberRefusalReason::NoType, code);
-        }
-    } else if (!resistanceRangeMpa.contains(check.ry)) {
-        return outOfTable(MemberField::Ry, code, "Ry", check.ry, resistanceRangeMpa);
-    }
-
-    constexpr MemberField lengthFields[] = {MemberField::LengthX, MemberField::LengthY};
     constexpr MemberField radiusFields[] = {MemberField::RadiusX, MemberField::RadiusY};
     for (std::size_t axis = 0; axis < 2; ++axis) {
         MemberAxis &a = check.axes[axis];
@@ -235,41 +320,10 @@ MemberResult checkMember(const MemberInputs &inputs)
         a.radius = *inputs.number(radiusFields[axis]);
         a.slenderness = 100 * a.length / a.radius;
     }
-
-    if (code == MemberCode::Sp16) {
-        constexpr std::string_view symbols[] = {"λ\u0304x", "λ\u0304y"};
-        const double root = std::sqrt(check.ry / steelElasticModulusMpa);
-        for (std::size_t axis = 0; axis < 2; ++axis) {
-            MemberAxis &a = check.axes[axis];
-            a.conditionalSlenderness = a.slenderness * root;
-            a.type = inputs.types[axis];
-            const std::optional<InterpolationSteps> steps =
-                TableD1Grid.interpolateSteps(a.conditionalSlenderness, a.type);
-            if (!steps)
-                return outOfTable(lengthFields[axis], code, symbols[axis], a.conditionalSlenderness,
-                                  tableD1SlendernessRange);
-            a.steps = *steps;
-            a.phi = shownCoefficientValue(steps->result);
-        }
-        const double phiX = check.axes[0].steps.result;
-        const double phiY = check.axes[1].steps.result;
-        check.governing = phiY < phiX ? 1 : 0;
-        check.bothGovern = phiX == phiY;
-        check.phi = check.axes[static_cast<std::size_t>(check.governing)].phi;
-    } else {
-        const double lambdaX = check.axes[0].slenderness;
-        const double lambdaY = check.axes[1].slenderness;
-        check.governing = lambdaY > lambdaX ? 1 : 0;
-        check.bothGovern = lambdaX == lambdaY;
-        const double lambda = std::max(lambdaX, lambdaY);
-        const std::optional<InterpolationSteps> steps =
-            Table72Grid::mpa.interpolateSteps(lambda, check.ry);
-        if (!steps)
-            return outOfTable(lengthFields[static_cast<std::size_t>(check.governing)], code, "λ",
-                              lambda, slendernessRange);
-        check.steps = *steps;
-        check.phi = shownCoefficientValue(steps->result);
-    }
+    const std::optional<MemberRefusal> refused =
+        code == MemberCode::Sp16 ? checkBySp16(check, inputs.types) : checkBySnip(check);
+    if (refused)
+        return *refused;
     check.k = settledUtilisation(10 * check.force /
                                  (check.phi * check.area * check.ry * check.workConditions));
     // A k of no magnitude a number can hold (beyond the largest, or below the smallest of full
@@ -280,73 +334,99 @@ MemberResult checkMember(const MemberInputs &inputs)
     return check;
 }
 
-std::string memberRefusalText(const MemberRefusal &refusal, std::string_view decimalSeparator)
+namespace {
+
+// "от 0,5 до 1,2"
+std::string rangeText(const InputRange &range, std::string_view separator)
 {
-    const std::string separator(decimalSeparator);
-    const auto nameOf = [](MemberField field) {
-        for (const MemberNumberDescription &each : numberDescriptions) {
-            if (each.field == field)
-                return each.name;
-        }
-        return std::string_view {};
-    };
-    std::string text;
-    switch (refusal.reason) {
-    case MemberRefusalReason::NotANumber:
-        text.append(nameOf(refusal.field));
-        text.append(": введите положительное число, например 2");
-        text.append(separator);
-        text.append("5; десятичный разделитель — «");
+    return "от " + formatGeneral(range.low, separator) + " до " +
+        formatGeneral(range.high, separator);
+}
+
+// The warning of a number as typed: what to type instead.
+std::string numberRefusalText(const MemberRefusal &refusal, std::string_view separator)
+{
+    const MemberNumberDescription &field = descriptionOf(refusal.field);
+    std::string text(field.name);
+    text.append(": введите ");
+    text.append(field.range ? "число " + rangeText(*field.range, separator)
+                            : "положительное число");
+    if (refusal.reason == MemberRefusalReason::NotANumber) {
+        text.append(", например ");
+        text.append(formatGeneral(field.example, separator));
+        text.append("; десятичный разделитель — «");
         text.append(separator);
         text.append("»");
-        return text;
+    } else if (refusal.reason == MemberRefusalReason::OutOfRange && field.mistakenRange &&
+               field.mistakenRange->contains(refusal.value)) {
+        text.append(". ");
+        text.append(field.mistakenHint);
+    }
+    return text;
+}
+
+// The warning of a slenderness above its table: "Гибкость λ = 240 больше 220: таблица 72 её не
+// содержит", the value never written onto the bound.
+std::string aboveTableText(const MemberRefusal &refusal, std::string_view separator)
+{
+    const bool sp16 = refusal.code == MemberCode::Sp16;
+    std::string text = sp16 ? "Условная гибкость λ̄" : "Гибкость λ";
+    if (sp16)
+        text.append(refusal.field == MemberField::LengthX ? "x" : "y");
+    if (std::isfinite(refusal.value)) {
+        text.append(" = ");
+        text.append(textOnSide(refusal.value, sp16 ? 3 : 2, refusal.bound, false, separator));
+    }
+    text.append(" больше ");
+    text.append(formatGeneral(refusal.bound, separator));
+    text.append(sp16 ? ": таблица Д.1 её не содержит" : ": таблица 72 её не содержит");
+    return text;
+}
+
+// The warning of a member too stocky for its stability to govern, each axis's slenderness
+// written below the table's first row.
+std::string stockyText(const MemberRefusal &refusal, std::string_view separator)
+{
+    const bool sp16 = refusal.code == MemberCode::Sp16;
+    const std::string_view symbol = sp16 ? "λ̄" : "λ";
+    const int decimals = sp16 ? 3 : 2;
+    std::string text = sp16 ? "Условные гибкости " : "Гибкости ";
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        text.append(axis == 0 ? "" : " и ");
+        text.append(symbol);
+        text.append(axisLetters[axis]);
+        text.append(" = ");
+        text.append(textBelow(refusal.axisValues[axis], decimals, refusal.bound, separator));
+    }
+    text.append(" меньше ");
+    text.append(formatGeneral(refusal.bound, separator));
+    text.append(": устойчивость не определяет несущую способность элемента, проверьте его "
+                "прочность");
+    return text;
+}
+
+} // namespace
+
+std::string memberRefusalText(const MemberRefusal &refusal, std::string_view decimalSeparator)
+{
+    switch (refusal.reason) {
+    case MemberRefusalReason::NotANumber:
     case MemberRefusalReason::NotPositive:
-        text.append(nameOf(refusal.field));
-        text.append(": значение должно быть положительным числом");
-        return text;
     case MemberRefusalReason::OutOfRange:
-        text.append("Значение коэффициента условий работы γc находится в пределах от ");
-        text.append(formatGeneral(workConditionsRange.low, decimalSeparator));
-        text.append(" до ");
-        text.append(formatGeneral(workConditionsRange.high, decimalSeparator));
-        return text;
+        return numberRefusalText(refusal, decimalSeparator);
     case MemberRefusalReason::NoType:
-        text.append("Выберите тип сечения для оси ");
-        text.append(refusal.field == MemberField::TypeX ? "x" : "y");
-        text.append(": a, b или c (таблица 7 СП 16.13330.2011)");
-        return text;
+        return std::string("Выберите тип сечения для оси ") +
+            (refusal.field == MemberField::TypeX ? "x" : "y") +
+            ": a, b или c (таблица 7 СП 16.13330.2011)";
+    case MemberRefusalReason::AboveTable:
+        return aboveTableText(refusal, decimalSeparator);
+    case MemberRefusalReason::StabilityDoesNotGovern:
+        return stockyText(refusal, decimalSeparator);
     case MemberRefusalReason::OutOfScale:
-        text.append(nameOf(refusal.field));
-        text.append(": значение вне пределов, при которых вычисляется коэффициент использования k");
-        return text;
-    case MemberRefusalReason::OutOfTable:
         break;
     }
-    const bool ry = refusal.symbol == "Ry";
-    const bool sp16 = refusal.code == MemberCode::Sp16;
-    text.append(ry ? "Расчётное сопротивление " : sp16 ? "Условная гибкость " : "Гибкость ");
-    text.append(refusal.symbol);
-    if (std::isfinite(refusal.value)) {
-        // lambda-bar in three decimals, lambda in two, Ry as typed; never rounded onto the bound.
-        const int decimals = sp16 ? 3 : 2;
-        text.append(" = ");
-        if (ry) {
-            text.append(formatGeneral(refusal.value, decimalSeparator));
-            text.append(" МПа");
-        } else if (refusal.above)
-            text.append(
-                textOnSide(refusal.value, decimals, refusal.bound, false, decimalSeparator));
-        else
-            text.append(textBelow(refusal.value, decimals, refusal.bound, decimalSeparator));
-    }
-    text.append(refusal.above ? " больше " : " меньше ");
-    text.append(formatGeneral(refusal.bound, decimalSeparator));
-    if (ry)
-        text.append(" МПа");
-    text.append(sp16     ? ": таблица Д.1 её не содержит"
-                    : ry ? ": таблица 72 его не содержит"
-                         : ": таблица 72 её не содержит");
-    return text;
+    return std::string(descriptionOf(refusal.field).name) +
+        ": значение вне пределов, при которых вычисляется коэффициент использования k";
 }
 
 double settledUtilisation(double k)
@@ -381,9 +461,12 @@ std::string slendernessText(double lambda, std::string_view separator)
     return trimmedText(lambda, 2, separator);
 }
 
-std::string conditionalSlendernessText(double lambdaBar, std::string_view separator)
+// lambda-bar of an axis; of one below the table, written below its first row.
+std::string conditionalSlendernessText(const MemberAxis &axis, std::string_view separator)
 {
-    return trimmedText(lambdaBar, 3, separator);
+    if (axis.belowTable)
+        return textBelow(axis.conditionalSlenderness, 3, tableD1SlendernessRange.low, separator);
+    return trimmedText(axis.conditionalSlenderness, 3, separator);
 }
 
 std::string kText(const MemberCheck &check, std::string_view separator)
@@ -406,9 +489,7 @@ std::string memberOutputText(const MemberCheck &check, MemberOutput output,
         if (check.code != MemberCode::Sp16)
             return {};
         return conditionalSlendernessText(
-            check.axes[output == MemberOutput::ConditionalSlendernessX ? 0 : 1]
-                .conditionalSlenderness,
-            decimalSeparator);
+            check.axes[output == MemberOutput::ConditionalSlendernessX ? 0 : 1], decimalSeparator);
     case MemberOutput::Phi:
         return fixedText(check.phi, 3, decimalSeparator);
     case MemberOutput::K:
@@ -468,9 +549,12 @@ void writeSp16Axis(Line &line, const MemberCheck &check, std::size_t index)
     const std::string phiSymbol = subscripted("φ", letter);
     line << "; " << Symbol {subscripted("λ\u0304", letter)} << " = "
          << slendernessText(axis.slenderness, separator) << "·√(" << check.ry << "/"
-         << steelElasticModulusMpa
-         << ") = " << conditionalSlendernessText(axis.conditionalSlenderness, separator) << "; "
-         << Symbol {phiSymbol} << " по табл. Д.1, тип "
+         << steelElasticModulusMpa << ") = " << conditionalSlendernessText(axis, separator);
+    if (axis.belowTable) {
+        line << " < " << tableD1SlendernessRange.low << ": ось " << letter << " не определяет φ";
+        return;
+    }
+    line << "; " << Symbol {phiSymbol} << " по табл. Д.1, тип "
          << sectionTypeLetters[static_cast<std::size_t>(axis.type)];
     if (steps.kind == InterpolationSteps::Case::OnNodes) {
         line << ", узел λ\u0304 = " << steps.firstNodeHi << ": " << Symbol {phiSymbol} << " = "
@@ -525,14 +609,20 @@ void writeTable72(Line &line, const MemberCheck &check, double lambda)
     writeRounding(line, steps.result, check.phi);
 }
 
-// The governing axis: "φ = min(φx, φy) = φy = 0,746 (расчётная ось y)".
+// The governing axis: "φ = min(φx, φy) = φy = 0,746 (расчётная ось y)"; beside an axis that was
+// not read, "φ = φy = 0,962".
 void writeGoverning(Line &line, const MemberCheck &check, std::string_view quantity,
                     std::string_view rule)
 {
     const std::string_view letter = axisLetters[static_cast<std::size_t>(check.governing)];
     const std::string x = subscripted(quantity, "x");
     const std::string y = subscripted(quantity, "y");
-    line << "; " << quantity << " = " << rule << "(" << Symbol {x} << ", " << Symbol {y} << ") = ";
+    line << "; " << quantity << " = ";
+    if (check.axes[0].belowTable || check.axes[1].belowTable) {
+        line << Symbol {subscripted(quantity, letter)};
+        return;
+    }
+    line << rule << "(" << Symbol {x} << ", " << Symbol {y} << ") = ";
     if (check.bothGovern)
         line << Symbol {x} << " = " << Symbol {y};
     else

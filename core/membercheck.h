@@ -66,12 +66,20 @@ inline constexpr std::array memberNumberFields {
     MemberField::RadiusX, MemberField::RadiusY, MemberField::Ry,      MemberField::WorkConditions,
 };
 
-// A number field of a check as the window labels it and a warning names it.
+// A number field of a check as the window labels it and a warning names it, and what it takes.
 struct MemberNumberDescription
 {
     MemberField field;
     std::string_view label; // "N, кН"
     std::string_view name; // in a warning: "Усилие N, кН"
+    // The numbers the field takes; none: every positive one.
+    std::optional<InputRange> range {};
+    // The number a warning offers as an example under a text that is no number.
+    double example = 2.5;
+    // The range of the same quantity in units a user may take for the field's, and what a
+    // warning then adds: Ry typed in kgf/cm2 out of habit.
+    std::optional<InputRange> mistakenRange {};
+    std::string_view mistakenHint {};
 };
 
 // The description of each field of memberNumberFields, in the same order.
@@ -93,9 +101,15 @@ struct MemberInputs
 enum class MemberRefusalReason {
     NotANumber, // a text that is no number, an empty one included
     NotPositive, // zero, negative or not finite
-    OutOfRange, // gamma_c outside workConditionsRange
+    OutOfRange, // a number outside its field's range (Ry, gamma_c): `value`
     NoType, // no type of section chosen for an axis (SP 16 only)
-    OutOfTable, // a computed slenderness, or Ry, outside the table (`value`, `bound`)
+    // The slenderness of the axis of `field` (SP 16), or the greater one (SNiP), above its table:
+    // `value` and `bound`.
+    AboveTable,
+    // Both axes below the table's first row (SP 16), or the greater slenderness (SNiP): the
+    // member is too stocky for its stability to govern, and its strength is to be checked.
+    // `axisValues` and `bound`.
+    StabilityDoesNotGovern,
     // A number below full precision, or a k too large or too small for one (the field is N): a
     // force or an area no member has.
     OutOfScale,
@@ -107,11 +121,9 @@ struct MemberRefusal
     MemberField field = MemberField::Force;
     MemberRefusalReason reason = MemberRefusalReason::NotANumber;
     MemberCode code = MemberCode::Sp16;
-    // OutOfTable: what left the table ("λ̄x", "λ", "Ry"), its value, and the bound it passed.
-    std::string_view symbol;
-    double value = 0;
-    double bound = 0;
-    bool above = false; // the value is above the bound (else below)
+    double value = 0; // OutOfRange: as typed; AboveTable: the slenderness
+    std::array<double, 2> axisValues {}; // StabilityDoesNotGovern: each axis's slenderness
+    double bound = 0; // the table's bound that was passed
 
     friend bool operator==(const MemberRefusal &, const MemberRefusal &) = default;
 };
@@ -128,6 +140,10 @@ struct MemberAxis
     int type = -1;
     InterpolationSteps steps;
     double phi = 0;
+    // SP 16 only: lambda-bar below table D.1's first row. Such an axis is not read: its phi is no
+    // smaller than the first row's, since phi never rises with lambda-bar, and the other axis
+    // governs.
+    bool belowTable = false;
 
     friend bool operator==(const MemberAxis &, const MemberAxis &) = default;
 };
@@ -142,7 +158,7 @@ struct MemberCheck
     double workConditions = 1; // gamma_c
     std::array<MemberAxis, 2> axes {};
     // The axis whose phi (SP 16) or slenderness (SNiP) governs: 0 x, 1 y; `bothGovern` when the
-    // two are equal.
+    // two are equal (never beside an axis below the table).
     int governing = 0;
     bool bothGovern = false;
     // SNiP only: table 72 read at the greater lambda and Ry, unrounded.
@@ -190,11 +206,12 @@ struct MemberCheck
 using MemberResult = std::variant<MemberRefusal, MemberCheck>;
 
 // The check of `inputs`. The refusals, first in this order: each number in tab order (no number;
-// zero, negative or infinite; below full precision), gamma_c outside 0.5..1.2, under SP 16 an axis
-// without a type (x first), under SNiP Ry outside table 72 (200..640 MPa); then the tables: under
-// SP 16 lambda-bar of axis x, then of y, outside 0.4..14 (the field to correct is the axis's
-// effective length), under SNiP the greater lambda outside 10..220; and a k beyond the range of
-// full-precision numbers.
+// Ry outside 200..640 MPa, the steels of table 72, and gamma_c outside 0.5..1.2; any other zero,
+// negative or infinite; below full precision), under SP 16 an axis without a type (x first); then
+// the tables: under SP 16 lambda-bar of axis x, then of y, above 14 (the field to correct is the
+// axis's effective length), then both axes below 0.4; under SNiP the greater lambda above 220 or
+// below 10; and a k beyond the range of full-precision numbers. Under SP 16 an axis below 0.4
+// beside one inside the table does not govern.
 [[nodiscard]] MemberResult checkMember(const MemberInputs &inputs);
 
 // The text of the warning of `refusal`, numbers with `decimalSeparator`.

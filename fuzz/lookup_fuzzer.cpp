@@ -629,20 +629,31 @@ void checkMemberCheck(const MemberInputs &inputs)
             require(!(std::isfinite(v) && v > 0), "a positive finite number refused as none");
             break;
         }
-        case MemberRefusalReason::OutOfRange:
-            require(!workConditionsRange.contains(*inputs.number(MemberField::WorkConditions)),
-                    "gamma_c refused inside its range");
+        case MemberRefusalReason::OutOfRange: {
+            const InputRange range =
+                refusal->field == MemberField::Ry ? resistanceRangeMpa : workConditionsRange;
+            require((refusal->field == MemberField::Ry ||
+                     refusal->field == MemberField::WorkConditions) &&
+                        !range.contains(*inputs.number(refusal->field)),
+                    "a number refused inside its range");
             break;
+        }
         case MemberRefusalReason::NoType:
             require(inputs.code == MemberCode::Sp16 &&
                         inputs.types[refusal->field == MemberField::TypeX ? 0 : 1] < 0,
                     "a type refused that was chosen, or asked for under SNiP");
             break;
-        case MemberRefusalReason::OutOfTable: {
-            const InputRange range = refusal->symbol == "Ry" ? resistanceRangeMpa
-                : inputs.code == MemberCode::Sp16            ? tableD1SlendernessRange
-                                                             : slendernessRange;
-            require(!range.contains(refusal->value), "a value inside its table refused");
+        case MemberRefusalReason::AboveTable: {
+            const InputRange range =
+                inputs.code == MemberCode::Sp16 ? tableD1SlendernessRange : slendernessRange;
+            require(!(refusal->value <= range.high), "a value inside its table refused");
+            break;
+        }
+        case MemberRefusalReason::StabilityDoesNotGovern: {
+            const double bound = inputs.code == MemberCode::Sp16 ? tableD1SlendernessRange.low
+                                                                 : slendernessRange.low;
+            require(refusal->axisValues[0] < bound && refusal->axisValues[1] < bound,
+                    "a member refused as stocky with an axis inside its table");
             break;
         }
         case MemberRefusalReason::OutOfScale:
@@ -657,6 +668,7 @@ void checkMemberCheck(const MemberInputs &inputs)
         require(std::isfinite(v) && v > 0, "a check of a number that is not positive");
     }
     require(workConditionsRange.contains(check.workConditions), "gamma_c outside its range");
+    require(resistanceRangeMpa.contains(check.ry), "Ry outside the steels of table 72");
     require(check.phi == roundToThousandths(check.phi) && check.phi > 0 && check.phi <= 1,
             "phi not a coefficient of three decimals");
     // Within rounding, in the wider exponent range of long double, where k phi A Ry gamma_c
@@ -668,7 +680,15 @@ void checkMemberCheck(const MemberInputs &inputs)
     require(std::isnormal(check.k) && std::fabs(product - force) <= 1e-12L * force,
             "k phi A Ry gamma_c is not 10 N");
     if (check.code == MemberCode::Sp16) {
+        require(!(check.axes[0].belowTable && check.axes[1].belowTable),
+                "a check with neither axis in table D.1");
         for (const MemberAxis &axis : check.axes) {
+            if (axis.belowTable) {
+                require(axis.conditionalSlenderness < tableD1SlendernessRange.low &&
+                            &axis != &check.axes[static_cast<std::size_t>(check.governing)],
+                        "an axis below table D.1 that governs, or lies in it");
+                continue;
+            }
             require(tableD1SlendernessRange.contains(axis.conditionalSlenderness),
                     "lambda-bar outside table D.1");
             require(check.phi <= axis.phi, "phi above an axis's value of table D.1");

@@ -95,8 +95,9 @@ private Q_SLOTS:
         QVERIFY(std::fabs(product - 10 * check->force) <= 1e-12 * 10 * check->force);
     }
 
-    // When several fields are wrong, the first in tab order is named, then the range of gamma_c,
-    // then the types (SP 16 only), then Ry against table 72 (SNiP only), then the tables.
+    // When several fields are wrong, the first in tab order is named (Ry and gamma_c by their
+    // ranges among them), then the types (SP 16 only), then the tables: an axis above its table
+    // before a member whose axes are both below it.
     void precedence_data()
     {
         QTest::addColumn<int>("code"); // 0 SP 16, 1 SNiP
@@ -104,24 +105,35 @@ private Q_SLOTS:
         QTest::addColumn<double>("gammaC");
         QTest::addColumn<int>("typeX");
         QTest::addColumn<double>("lengthX");
+        QTest::addColumn<double>("lengthY");
         QTest::addColumn<double>("ry");
         QTest::addColumn<MemberField>("expected");
         QTest::newRow("A empty before gamma_c 9")
-            << 0 << QList<int> {1} << 9.0 << 1 << 5.52 << 240.0 << MemberField::Area;
+            << 0 << QList<int> {1} << 9.0 << 1 << 5.52 << 5.52 << 240.0 << MemberField::Area;
         QTest::newRow("i_y empty before Ry empty")
-            << 0 << QList<int> {5, 6} << 1.0 << 1 << 5.52 << 240.0 << MemberField::RadiusY;
-        QTest::newRow("gamma_c 9 before no type")
-            << 0 << QList<int> {} << 9.0 << -1 << 5.52 << 240.0 << MemberField::WorkConditions;
+            << 0 << QList<int> {5, 6} << 1.0 << 1 << 5.52 << 5.52 << 240.0 << MemberField::RadiusY;
+        QTest::newRow("Ry 2450 before gamma_c empty")
+            << 0 << QList<int> {7} << 1.0 << 1 << 5.52 << 5.52 << 2450.0 << MemberField::Ry;
+        QTest::newRow("gamma_c 9 before no type") << 0 << QList<int> {} << 9.0 << -1 << 5.52 << 5.52
+                                                  << 240.0 << MemberField::WorkConditions;
+        QTest::newRow("SP 16: Ry 700 before no type")
+            << 0 << QList<int> {} << 1.0 << -1 << 5.52 << 5.52 << 700.0 << MemberField::Ry;
         QTest::newRow("no type before lambda-bar out of table")
-            << 0 << QList<int> {} << 1.0 << -1 << 500.0 << 240.0 << MemberField::TypeX;
+            << 0 << QList<int> {} << 1.0 << -1 << 500.0 << 5.52 << 240.0 << MemberField::TypeX;
         QTest::newRow("SNiP asks for no type")
-            << 1 << QList<int> {} << 1.0 << -1 << 5.52 << 240.0 << MemberField::Code;
+            << 1 << QList<int> {} << 1.0 << -1 << 5.52 << 5.52 << 240.0 << MemberField::Code;
         QTest::newRow("SNiP: Ry out of table before lambda")
-            << 1 << QList<int> {} << 1.0 << -1 << 500.0 << 700.0 << MemberField::Ry;
+            << 1 << QList<int> {} << 1.0 << -1 << 500.0 << 5.52 << 700.0 << MemberField::Ry;
         QTest::newRow("SNiP: lambda of axis x out of table")
-            << 1 << QList<int> {} << 1.0 << -1 << 500.0 << 240.0 << MemberField::LengthX;
-        QTest::newRow("SP 16 takes Ry of 700 MPa")
-            << 0 << QList<int> {} << 1.0 << 1 << 5.52 << 700.0 << MemberField::Code;
+            << 1 << QList<int> {} << 1.0 << -1 << 500.0 << 5.52 << 240.0 << MemberField::LengthX;
+        QTest::newRow("SP 16: x above the table, y below it: x")
+            << 0 << QList<int> {} << 1.0 << 1 << 500.0 << 0.1 << 240.0 << MemberField::LengthX;
+        QTest::newRow("SP 16: x below the table, y above it: y")
+            << 0 << QList<int> {} << 1.0 << 1 << 0.1 << 500.0 << 240.0 << MemberField::LengthY;
+        QTest::newRow("SP 16: x below the table, y in it: a check")
+            << 0 << QList<int> {} << 1.0 << 1 << 0.1 << 5.52 << 240.0 << MemberField::Code;
+        QTest::newRow("SNiP: x below 10, y in the table: a check")
+            << 1 << QList<int> {} << 1.0 << -1 << 0.1 << 5.52 << 240.0 << MemberField::Code;
     }
     void precedence()
     {
@@ -130,12 +142,14 @@ private Q_SLOTS:
         QFETCH(double, gammaC);
         QFETCH(int, typeX);
         QFETCH(double, lengthX);
+        QFETCH(double, lengthY);
         QFETCH(double, ry);
         QFETCH(MemberField, expected);
         MemberInputs inputs = passing();
         inputs.code = code == 0 ? MemberCode::Sp16 : MemberCode::Snip;
         inputs.setNumber(MemberField::WorkConditions, gammaC);
         inputs.setNumber(MemberField::LengthX, lengthX);
+        inputs.setNumber(MemberField::LengthY, lengthY);
         inputs.setNumber(MemberField::Ry, ry);
         inputs.types[0] = typeX;
         for (const int k : fields)
@@ -162,6 +176,11 @@ private Q_SLOTS:
         QTest::newRow("SNiP Ry 640.001") << 1 << MemberField::Ry << 640.001 << false;
         QTest::newRow("SNiP Ry 200") << 1 << MemberField::Ry << 200.0 << true;
         QTest::newRow("SNiP Ry 199.999") << 1 << MemberField::Ry << 199.999 << false;
+        QTest::newRow("SP 16 Ry 640") << 0 << MemberField::Ry << 640.0 << true;
+        QTest::newRow("SP 16 Ry 640.001") << 0 << MemberField::Ry << 640.001 << false;
+        QTest::newRow("SP 16 Ry 199.999") << 0 << MemberField::Ry << 199.999 << false;
+        QTest::newRow("SP 16 Ry infinite") << 0 << MemberField::Ry << inf << false;
+        QTest::newRow("gamma_c 0") << 0 << MemberField::WorkConditions << 0.0 << false;
         QTest::newRow("gamma_c 0.5") << 0 << MemberField::WorkConditions << 0.5 << true;
         QTest::newRow("gamma_c 0.49") << 0 << MemberField::WorkConditions << 0.49 << false;
         QTest::newRow("gamma_c 1.2") << 0 << MemberField::WorkConditions << 1.2 << true;
@@ -295,6 +314,29 @@ private Q_SLOTS:
         const int governing = check.governing;
         QCOMPARE(utf8(cell(JournalColumn::First).text), e.outputs[(e.sp16() ? 2 : 0) + governing]);
         QCOMPARE(cell(JournalColumn::Second).value, check.ry);
+    }
+
+    // An axis below table D.1 beside one inside it is not read, and its lambda-bar is written
+    // below the table's first row, in as many decimals as that takes: 0,39996, never «0,4 < 0,4».
+    void stockyAxisStaysBelowTheTable()
+    {
+        MemberInputs inputs = passing();
+        // sqrt(515 / 206000) is 0.05: lambda-bar x = 7.9992 * 0.05
+        inputs.setNumber(MemberField::Ry, 515);
+        inputs.setNumber(MemberField::LengthX, 0.079992);
+        inputs.setNumber(MemberField::RadiusX, 1);
+        const MemberResult result = checkMember(inputs);
+        const auto *check = std::get_if<MemberCheck>(&result);
+        QVERIFY(check);
+        QVERIFY(check->axes[0].belowTable);
+        QCOMPARE(check->governing, 1);
+        QCOMPARE(check->phi, check->axes[1].phi);
+        QCOMPARE(utf8(memberOutputText(*check, MemberOutput::ConditionalSlendernessX, ",")),
+                 QStringLiteral("0,39996"));
+        const QString line = utf8(memberCheckLine(*check, ","));
+        QVERIFY2(line.contains(QStringLiteral("= 0,39996 < 0,4: ось x не определяет φ; λy")),
+                 qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("; φ = φy = ")), qPrintable(line));
     }
 
     // The mark goes into the line as one run of text: no tab or line break that would split a

@@ -93,6 +93,11 @@ RANGE_WARNINGS = {
 MEMBER_SP16 = "SP 16: type b, one section for both axes"
 MEMBER_SNIP = "SNiP: bilinear at lambda and Ry as computed, axis y governs, not stable"
 MEMBER_REFUSED = "refused: gamma_c 9 is a typo"
+# Ry typed in kgf/cm² by habit, refused under SP 16 as under SNiP; an axis too stocky to govern
+# beside one that does; and a member whose axes both are.
+MEMBER_RY_KGF = "refused: SP 16, Ry 2450 typed in kgf/cm2"
+MEMBER_STOCKY_AXIS = "SP 16: axis x below table D.1 does not govern, axis y does"
+MEMBER_STOCKY = "refused: SP 16, both axes below table D.1, stability does not govern"
 # Table D.1 with no type of section chosen, and its line of type b at lambda-bar 2.3.
 TYPE_REFUSED = "Д.1: no type chosen"
 LINE_D1 = "Д.1: type b, between lambda-bar 2.2 and 2.4"
@@ -708,6 +713,33 @@ class Walk:
         self.x.wait_active(form5)
         return form5
 
+    def member_limits(self, wid):
+        """The member check WID at the limits of its tables, from Ctrl+N: an Ry of 2450, refused
+        with the hint that Ry is typed in MPa and corrected to 240 in its focused field; an axis
+        below table D.1 that does not govern beside one that does, with its line; and a member
+        with both axes below the table, refused as one whose strength is to be checked."""
+        lang = self.lang.split(".")[0]
+        ry_kgf = EXAMPLES[(MEMBER_RY_KGF, lang)]
+        stocky_axis = EXAMPLES[(MEMBER_STOCKY_AXIS, lang)]
+        stocky = EXAMPLES[(MEMBER_STOCKY, lang)]
+        self.x.activate(wid)
+        self.x.key("ctrl+n")
+        self.type_member(ry_kgf)
+        self.x.key("Return")
+        self.dismiss_warning(wid, ry_kgf["text"], "Ry, МПа", "the member check with Ry 2450")
+        self.type_field("240")
+        self.check_member(wid, EXAMPLES[(MEMBER_SP16, lang)]["result"],
+                          "the member check with Ry corrected to 240")
+        self.x.key("ctrl+n")
+        self.type_member(stocky_axis)
+        self.check_member(wid, stocky_axis["result"], "the member check with a stocky axis x")
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(stocky_axis["text"], "Ctrl+Shift+C after the stocky axis x")
+        self.x.key("ctrl+n")
+        self.type_member(stocky)
+        self.x.key("Return")
+        self.dismiss_warning(wid, stocky["text"], "lef,x, м", "the member check of a stocky member")
+
     def new_keeps_the_type(self, wid):
         """Ctrl+N empties lambda-bar and keeps the type c: Enter gives c's value at once."""
         self.new_keeps_clipboard(wid, "1")
@@ -962,6 +994,9 @@ def walk(x, binary, lang, bus, wine=False):
     cases += [
         ("the member check from the keyboard: SP 16 and SNiP with their lines, a refused γc, "
          "the journal's rows", member),
+        ("the member check at its tables' limits: Ry in kgf/cm² refused, a stocky axis that does "
+         "not govern, a member too stocky for its stability to govern",
+         lambda: w.member_limits(state["form5"])),
         ("Ctrl+Q in the member check brings back the main window",
          lambda: w.quit_calculator(state["form5"], MEMBER)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),

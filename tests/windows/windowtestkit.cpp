@@ -298,6 +298,9 @@ void typeMemberExampleAndEnter(QWidget *window, const MemberExample &example)
         const std::string_view name = memberFieldControl(memberNumberFields[k]);
         QLineEdit *number = field(QString::fromUtf8(name.data(), qsizetype(name.size())));
         number->selectAll();
+        // a field the example leaves empty (gamma_c opens as «1») is emptied as a user would
+        if (example.numbers[qsizetype(k)].isEmpty())
+            QTest::keyClick(number, Qt::Key_Delete);
         typeText(number, example.numbers[qsizetype(k)]);
     }
     if (example.sp16()) {
