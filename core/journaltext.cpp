@@ -78,43 +78,6 @@ std::string twoDigits(int value)
     return text;
 }
 
-void appendHtmlEscaped(std::string &out, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
-void appendCsvField(std::string &out, std::string_view text, char separator)
-{
-    if (text.find_first_of(std::string {separator, '"', '\r', '\n'}) == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 } // namespace
 
 double spreadsheetSerial(const JournalDateTime &time)
@@ -299,85 +262,43 @@ JournalCells journalCells(const JournalRow &row, const JournalFormat &format)
     return cells;
 }
 
+namespace {
+
+// The journal's rows as the table the forms are written from.
+struct JournalTable
+{
+    std::array<std::string, journalColumnCount> headerTexts;
+    std::array<std::string_view, journalColumnCount> headers;
+    std::vector<JournalCell> cells;
+
+    explicit JournalTable(std::span<const JournalCells> rows)
+    {
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            headerTexts[k] = journalHeader(columns[k]);
+            headers[k] = headerTexts[k];
+        }
+        cells.reserve(rows.size() * journalColumnCount);
+        for (const JournalCells &row : rows)
+            cells.insert(cells.end(), row.begin(), row.end());
+    }
+    [[nodiscard]] CellTable table() const { return {headers, cells}; }
+};
+
+} // namespace
+
 std::string journalTsv(std::span<const JournalCells> rows)
 {
-    std::string text;
-    for (const JournalColumn column : columns) {
-        if (column != columns.front())
-            text += '\t';
-        text += journalHeader(column);
-    }
-    for (const JournalCells &cells : rows) {
-        text += '\n';
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            if (k > 0)
-                text += '\t';
-            text += cells[k].text;
-        }
-    }
-    return text;
+    return cellTableTsv(JournalTable(rows).table());
 }
 
 std::string journalHtml(std::span<const JournalCells> rows, std::string_view dateTimeFormat)
 {
-    std::string text = "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
-                       "charset=\"utf-8\"></head><body><table><thead><tr>";
-    for (const JournalColumn column : columns) {
-        text += "<th>";
-        appendHtmlEscaped(text, journalHeader(column));
-        text += "</th>";
-    }
-    text += "</tr></thead><tbody>";
-    for (const JournalCells &cells : rows) {
-        text += "<tr>";
-        for (const JournalCell &cell : cells) {
-            // A number's cell also carries its value in the notation every spreadsheet reads
-            // alike (sdval with the standard format of sdnum for LibreOffice, x:num for Excel):
-            // pasted where the spreadsheet's locale differs from ours, "0,567" would otherwise be
-            // taken as 567.
-            // A date-time is the same serial number with its display format, in English
-            // keywords (1033) for LibreOffice and as mso-number-format for Excel.
-            if (cell.value && cell.kind == CellKind::DateTime) {
-                const std::string machine = formatGeneral(*cell.value, ".");
-                std::string format;
-                appendHtmlEscaped(format, dateTimeFormat);
-                text += "<td sdval=\"" + machine + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" +
-                    machine + "\" style=\"mso-number-format:&quot;" + format + "&quot;\">";
-            } else if (cell.value) {
-                const std::string machine = formatGeneral(*cell.value, ".");
-                text += "<td sdval=\"" + machine + "\" sdnum=\"1033;\" x:num=\"" + machine + "\">";
-            } else {
-                text += "<td>";
-            }
-            appendHtmlEscaped(text, cell.text);
-            text += "</td>";
-        }
-        text += "</tr>";
-    }
-    text += "</tbody></table></body></html>";
-    return text;
+    return cellTableHtml(JournalTable(rows).table(), dateTimeFormat);
 }
 
 std::string journalCsv(std::span<const JournalCells> rows, std::string_view decimalSeparator)
 {
-    // Where the comma separates decimals, spreadsheets split CSV fields at semicolons.
-    const char separator = decimalSeparator == "," ? ';' : ',';
-    std::string text = "\xEF\xBB\xBF";
-    for (const JournalColumn column : columns) {
-        if (column != columns.front())
-            text += separator;
-        appendCsvField(text, journalHeader(column), separator);
-    }
-    text += "\r\n";
-    for (const JournalCells &cells : rows) {
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            if (k > 0)
-                text += separator;
-            appendCsvField(text, cells[k].text, separator);
-        }
-        text += "\r\n";
-    }
-    return text;
+    return cellTableCsv(JournalTable(rows).table(), decimalSeparator);
 }
 
 } // namespace vornel

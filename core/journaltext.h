@@ -7,18 +7,15 @@
 // cell is written from the derivation by the functions the calculators use, so a row reads
 // exactly as the result and the copied line did.
 //
-// The forms:
-// - tab-separated text, one row a line, after the header row (the plain-text clipboard);
-// - an HTML table with a header row, whose number and date-time cells also carry their value in
-//   a notation every locale reads alike (sdval for LibreOffice, x:num for Excel), which word
-//   processors and spreadsheets open or paste as a table whatever their locale;
-// - CSV for the user's spreadsheet: UTF-8 with a byte-order mark, CRLF line ends, fields quoted
-//   where they hold the field separator, a quote or a line end, and ";" between fields where the
-//   decimal separator is a comma ("," otherwise), as spreadsheets of those locales expect;
-// - an XLSX workbook (core/journalxlsx.h), from the same cells.
+// The forms are those of core/celltable.h: tab-separated text (the plain-text clipboard), an
+// HTML table whose number and date-time cells also carry their value in a notation every locale
+// reads alike, which word processors and spreadsheets open or paste as a table whatever their
+// locale, and CSV for the user's spreadsheet; and an XLSX workbook (core/journalxlsx.h), from the
+// same cells.
 //
 // The decimal separator and the date's pattern are parameters; all texts are UTF-8.
 
+#include "core/celltable.h"
 #include "core/derivation.h"
 
 #include <array>
@@ -75,20 +72,6 @@ struct JournalFormat
 // it: "dd\.mm\.yyyy hh:mm:ss".
 [[nodiscard]] std::string spreadsheetDateTimeFormat(const JournalFormat &format);
 
-// What a cell holds for a spreadsheet: text, a number, or a date-time, whose value is its
-// spreadsheetSerial().
-enum class CellKind { Text, Number, DateTime };
-
-// A cell as the forms write it: its text, and for a number or a date-time the value it shows,
-// which the HTML and XLSX forms give to spreadsheets.
-struct JournalCell
-{
-    std::string text;
-    std::optional<double> value;
-    CellKind kind = CellKind::Text;
-
-    friend bool operator==(const JournalCell &, const JournalCell &) = default;
-};
 using JournalCells = std::array<JournalCell, journalColumnCount>;
 
 // The cells a calculation writes for its row, every column but the date and time and the

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing numbers in the user's regional format.
+#include "core/memberlist.h"
 #include "platform/numbers.h"
 
 #include <QLocale>
 #include <QTest>
+#include <bit>
 
 using namespace vornel::platform;
 
@@ -78,6 +80,70 @@ private Q_SLOTS:
         QCOMPARE(value.has_value(), accepted);
         if (accepted)
             QCOMPARE(*value, expected);
+    }
+
+    // The member list reads a number in the user's separator exactly as a window's field does:
+    // the same texts taken, to the same double, the same refused.
+    void listReadsAsTheFields_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        const QStringList texts {
+            "2,75",
+            ",5",
+            "5,",
+            "+5",
+            "−5",
+            "-,5",
+            "1e3",
+            "1E3",
+            "1e+3",
+            "1e−3",
+            "1,5e3",
+            "1,5E-2",
+            "1e308",
+            "1e309",
+            "1e-310",
+            "1e-400",
+            "4,9e-324",
+            "-0",
+            "00012",
+            " 5 ",
+            "	5",
+            "0x10",
+            "inf",
+            "nan",
+            "1 000",
+            "1 000",
+            "1e",
+            "e3",
+            "++5",
+            "1e3e3",
+            "1,2,3",
+            "٣",
+            "0,1000000000000000055511151231257827",
+            "2,7500000000000000001",
+        };
+        for (const QString &text : texts) {
+            QTest::addRow("ru: %s", qPrintable(text)) << "ru_RU" << text;
+            QString point = text;
+            point.replace(',', '.');
+            QTest::addRow("en: %s", qPrintable(point)) << "en_US" << point;
+        }
+    }
+    void listReadsAsTheFields()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        const std::optional<double> field = vornel::platform::parseLocaleNumber(text);
+        const std::optional<double> list =
+            vornel::readListNumber(text.toStdString(), decimalSeparator().toStdString()).value;
+        // A field refuses what is no finite number; the list refuses the same, and the member
+        // check refuses the rest alike.
+        QCOMPARE(list.has_value(), field.has_value());
+        if (field)
+            QCOMPARE(std::bit_cast<quint64>(*list), std::bit_cast<quint64>(*field));
     }
 
     void formatsWithTheUsersSeparator_data()
