@@ -222,7 +222,7 @@ private Q_SLOTS:
         QTest::addColumn<ListColumn>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<ListColumn>("expected");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // empty: the member check's
         QTest::newRow("norms empty")
             << ListColumn::Norms << "" << ListColumn::Norms << "Нормы: укажите СП 16 или СНиП";
         QTest::newRow("norms unknown")
@@ -237,17 +237,11 @@ private Q_SLOTS:
         QTest::newRow("type в") << ListColumn::TypeY << "в" << ListColumn::TypeY
                                 << "Тип сечения оси y: «в» может значить и b, и c; введите a, b "
                                    "или c";
-        QTest::newRow("text in a number cell")
-            << ListColumn::Ry << "С245" << ListColumn::Ry
-            << "Расчётное сопротивление Ry, МПа: введите положительное число, например 2,5; "
-               "десятичный разделитель — «,»";
-        QTest::newRow("-0 is no force") << ListColumn::Force << "-0" << ListColumn::Force
-                                        << "Усилие N, кН: значение должно быть положительным "
-                                           "числом";
+        // Those the member check refuses it words itself, as Form5 shows them.
+        QTest::newRow("text in a number cell") << ListColumn::Ry << "С245" << ListColumn::Ry << "";
+        QTest::newRow("-0 is no force") << ListColumn::Force << "-0" << ListColumn::Force << "";
         QTest::newRow("a force of 1e308 gives no k")
-            << ListColumn::Force << "1e308" << ListColumn::Force
-            << "Усилие N, кН: значение вне пределов, при которых вычисляется коэффициент "
-               "использования k";
+            << ListColumn::Force << "1e308" << ListColumn::Force << "";
     }
     void refusals()
     {
@@ -261,6 +255,11 @@ private Q_SLOTS:
         const auto *refusal = std::get_if<ListRefusal>(&outcome);
         QVERIFY(refusal);
         QCOMPARE(refusal->column, expected);
+        if (message.isEmpty()) {
+            const MemberResult result = checkMember(listMemberInputs(entry, ","));
+            QVERIFY(std::holds_alternative<MemberRefusal>(result));
+            message = utf8(memberRefusalText(std::get<MemberRefusal>(result), ","));
+        }
         QCOMPARE(utf8(refusal->text), message);
     }
 
