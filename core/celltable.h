@@ -29,12 +29,14 @@ namespace vornel {
 enum class CellKind { Text, Number, DateTime };
 
 // A cell as the forms write it: its text, and for a number or a date-time the value it shows,
-// which the HTML and XLSX forms give to spreadsheets.
+// which the HTML and XLSX forms give to spreadsheets; for a number also the decimals its text
+// shows, in which they show the value, so that a spreadsheet shows the text.
 struct JournalCell
 {
     std::string text;
     std::optional<double> value;
     CellKind kind = CellKind::Text;
+    int decimals = 0;
 
     friend bool operator==(const JournalCell &, const JournalCell &) = default;
 };

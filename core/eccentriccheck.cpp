@@ -242,12 +242,7 @@ std::string eccentricRefusalText(const EccentricRefusal &refusal, std::string_vi
 
 namespace {
 
-std::string slendernessText(double lambda, std::string_view separator)
-{
-    return trimmedText(lambda, 2, separator);
-}
-
-// lambda-bar, m and m_ef: three decimals, as a table's axis is read.
+// m and m_ef: three decimals, as a table's axis is read.
 std::string threeDecimalsText(double value, std::string_view separator)
 {
     return trimmedText(value, 3, separator);
@@ -262,7 +257,7 @@ std::string eccentricOutputText(const EccentricCheck &check, EccentricOutput out
     case EccentricOutput::Slenderness:
         return slendernessText(check.slenderness, decimalSeparator);
     case EccentricOutput::ConditionalSlenderness:
-        return threeDecimalsText(check.conditionalSlenderness, decimalSeparator);
+        return conditionalSlendernessText(check.conditionalSlenderness, decimalSeparator);
     case EccentricOutput::Eccentricity:
         return trimmedText(check.eccentricity, 2, decimalSeparator);
     case EccentricOutput::RelativeEccentricity:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/journaltext.h"
 
+#include "core/linewriter.h"
 #include "core/numberformat.h"
 #include "core/table.h"
 
@@ -216,12 +217,26 @@ std::string journalHeader(JournalColumn column)
     return {};
 }
 
+JournalCell journalNumber(std::string text, double value, std::string_view decimalSeparator)
+{
+    const int decimals = decimalsShown(text, decimalSeparator);
+    return {std::move(text), value, CellKind::Number, decimals};
+}
+
+std::string spreadsheetNumberFormat(int decimals)
+{
+    std::string code = "0";
+    if (decimals > 0)
+        code += '.' + std::string(static_cast<std::size_t>(decimals), '0');
+    return code;
+}
+
 JournalCell journalCell(const JournalRow &row, JournalColumn column, const JournalFormat &format)
 {
     const Derivation &d = row.derivation;
     const std::string_view decimalSeparator = format.decimalSeparator;
-    const auto number = [](std::string text, double value) {
-        return JournalCell {std::move(text), value, CellKind::Number};
+    const auto number = [decimalSeparator](std::string text, double value) {
+        return journalNumber(std::move(text), value, decimalSeparator);
     };
     if (column == JournalColumn::DateTime)
         return {journalDateTimeText(row.time, format), spreadsheetSerial(row.time),
@@ -247,7 +262,8 @@ JournalCell journalCell(const JournalRow &row, JournalColumn column, const Journ
         return {describe(d.table).hasUnits() ? std::string(unitsSymbol(d.units)) : std::string(),
                 std::nullopt};
     case JournalColumn::Result:
-        return number(shownCoefficient(d.result(), decimalSeparator), d.shown);
+        // As the line writes it, "0,980", where the window shows "0,98".
+        return number(coefficientText(d.shown, decimalSeparator), d.shown);
     case JournalColumn::Line:
         return {derivationLine(d, decimalSeparator), std::nullopt};
     }

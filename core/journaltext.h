@@ -72,6 +72,14 @@ struct JournalFormat
 // it: "dd\.mm\.yyyy hh:mm:ss".
 [[nodiscard]] std::string spreadsheetDateTimeFormat(const JournalFormat &format);
 
+// The cell of a number `value` written as `text` (with `decimalSeparator`), which knows the
+// decimals its text shows.
+[[nodiscard]] JournalCell journalNumber(std::string text, double value,
+                                        std::string_view decimalSeparator);
+
+// The number format of a spreadsheet that shows a number in `decimals` decimals: "0.000".
+[[nodiscard]] std::string spreadsheetNumberFormat(int decimals);
+
 using JournalCells = std::array<JournalCell, journalColumnCount>;
 
 // The cells a calculation writes for its row, every column but the date and time and the

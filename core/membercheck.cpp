@@ -5,7 +5,6 @@
 #include "core/numberformat.h"
 #include "core/tables.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -77,45 +76,13 @@ double roundedTo(double value, int decimals)
 
 std::string fixedText(double value, int decimals, std::string_view separator)
 {
-    const double scale = powerOfTen(decimals);
-    const double scaled = roundHalfEven(value * scale);
-    if (!(scaled >= 0 && scaled < 1e15))
-        return formatGeneral(value, separator);
-    const auto whole = static_cast<long long>(scaled);
-    const auto unit = static_cast<long long>(scale);
-    std::string text = std::to_string(whole / unit);
-    if (decimals > 0) {
-        const std::string fraction = std::to_string(whole % unit);
-        text.append(separator);
-        text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
-        text.append(fraction);
-    }
-    return text;
+    return formatFixed(value, decimals, separator);
 }
 
 std::string trimmedText(double value, int decimals, std::string_view separator)
 {
     return formatGeneral(roundedTo(value, decimals), separator);
 }
-
-namespace {
-
-// The shortest text that reads back as `value` exactly.
-std::string shortestText(double value, std::string_view separator)
-{
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text;
-    for (const char *c = buffer; error == std::errc() && c != end; ++c) {
-        if (*c == '.')
-            text.append(separator);
-        else
-            text.push_back(*c);
-    }
-    return text;
-}
-
-} // namespace
 
 std::string textOnSide(double value, int decimals, double bound, bool fixed,
                        std::string_view separator)
@@ -125,7 +92,7 @@ std::string textOnSide(double value, int decimals, double bound, bool fixed,
         if ((roundedTo(value, d) > bound) == above)
             return fixed ? fixedText(value, d, separator) : trimmedText(value, d, separator);
     }
-    return shortestText(value, separator);
+    return formatShortest(value, separator);
 }
 
 std::string textBelow(double value, int decimals, double bound, std::string_view separator)
@@ -134,7 +101,7 @@ std::string textBelow(double value, int decimals, double bound, std::string_view
         if (roundedTo(value, d) < bound)
             return trimmedText(value, d, separator);
     }
-    return shortestText(value, separator);
+    return formatShortest(value, separator);
 }
 
 namespace {
@@ -439,11 +406,6 @@ double settledUtilisation(double k)
     return k;
 }
 
-std::string utilisationText(double k, std::string_view decimalSeparator)
-{
-    return textOnSide(k, 3, 1.0, true, decimalSeparator);
-}
-
 std::string_view stabilityVerdict(double k)
 {
     return k <= 1 ? "устойчивость обеспечена" : "устойчивость не обеспечена";
@@ -456,22 +418,14 @@ std::string_view memberVerdict(const MemberCheck &check)
 
 namespace {
 
-std::string slendernessText(double lambda, std::string_view separator)
+// lambda-bar of an axis; of one below the table, in as many decimals as keep it below the
+// table's first row.
+std::string axisConditionalSlendernessText(const MemberAxis &axis, std::string_view separator)
 {
-    return trimmedText(lambda, 2, separator);
-}
-
-// lambda-bar of an axis; of one below the table, written below its first row.
-std::string conditionalSlendernessText(const MemberAxis &axis, std::string_view separator)
-{
-    if (axis.belowTable)
-        return textBelow(axis.conditionalSlenderness, 3, tableD1SlendernessRange.low, separator);
-    return trimmedText(axis.conditionalSlenderness, 3, separator);
-}
-
-std::string kText(const MemberCheck &check, std::string_view separator)
-{
-    return utilisationText(check.k, separator);
+    const double value = axis.conditionalSlenderness;
+    if (axis.belowTable && roundedTo(value, 3) >= tableD1SlendernessRange.low)
+        return textBelow(value, 3, tableD1SlendernessRange.low, separator);
+    return conditionalSlendernessText(value, separator);
 }
 
 } // namespace
@@ -488,12 +442,12 @@ std::string memberOutputText(const MemberCheck &check, MemberOutput output,
     case MemberOutput::ConditionalSlendernessY:
         if (check.code != MemberCode::Sp16)
             return {};
-        return conditionalSlendernessText(
+        return axisConditionalSlendernessText(
             check.axes[output == MemberOutput::ConditionalSlendernessX ? 0 : 1], decimalSeparator);
     case MemberOutput::Phi:
-        return fixedText(check.phi, 3, decimalSeparator);
+        return formatFixed(check.phi, 3, decimalSeparator);
     case MemberOutput::K:
-        return kText(check, decimalSeparator);
+        return utilisationText(check.k, decimalSeparator);
     case MemberOutput::Verdict:
         break;
     }
@@ -516,14 +470,14 @@ std::string subscripted(std::string_view base, std::string_view subscript)
 // A table value, phi * 1000 as stored, as the decimal the report gives: 0,794.
 std::string tableValue(double phiTimes1000, std::string_view separator)
 {
-    return fixedText(phiTimes1000 / 1000, 3, separator);
+    return formatFixed(phiTimes1000 / 1000, 3, separator);
 }
 
 // "= 0,80498 ≈ 0,805", or "= 0,805" where the interpolated value is the shown one.
 void writeRounding(Line &line, double phiTimes1000, double shown)
 {
     const std::string before = intermediateText(phiTimes1000 / 1000, line.separator());
-    const std::string after = fixedText(shown, 3, line.separator());
+    const std::string after = formatFixed(shown, 3, line.separator());
     line << " = " << before;
     if (before != after)
         line << " ≈ " << after;
@@ -549,7 +503,7 @@ void writeSp16Axis(Line &line, const MemberCheck &check, std::size_t index)
     const std::string phiSymbol = subscripted("φ", letter);
     line << "; " << Symbol {subscripted("λ\u0304", letter)} << " = "
          << slendernessText(axis.slenderness, separator) << "·√(" << check.ry << "/"
-         << steelElasticModulusMpa << ") = " << conditionalSlendernessText(axis, separator);
+         << steelElasticModulusMpa << ") = " << axisConditionalSlendernessText(axis, separator);
     if (axis.belowTable) {
         line << " < " << tableD1SlendernessRange.low << ": ось " << letter << " не определяет φ";
         return;
@@ -558,7 +512,7 @@ void writeSp16Axis(Line &line, const MemberCheck &check, std::size_t index)
          << sectionTypeLetters[static_cast<std::size_t>(axis.type)];
     if (steps.kind == InterpolationSteps::Case::OnNodes) {
         line << ", узел λ\u0304 = " << steps.firstNodeHi << ": " << Symbol {phiSymbol} << " = "
-             << fixedText(axis.phi, 3, separator);
+             << formatFixed(axis.phi, 3, separator);
         return;
     }
     line << ", интерполяция между λ\u0304 = " << steps.firstNodeLo << " и " << steps.firstNodeHi
@@ -578,7 +532,7 @@ void writeTable72(Line &line, const MemberCheck &check, double lambda)
          << " МПа, без округления до целых: ";
     switch (steps.kind) {
     case InterpolationSteps::Case::OnNodes:
-        line << "узел таблицы, φ = " << fixedText(check.phi, 3, separator);
+        line << "узел таблицы, φ = " << formatFixed(check.phi, 3, separator);
         return;
     case InterpolationSteps::Case::AlongFirst:
         line << "интерполяция между λ = " << steps.firstNodeLo << " и " << steps.firstNodeHi
@@ -637,8 +591,8 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
     Line line(decimalSeparator, markup);
     const Symbol ry {"R_y"};
     const Symbol gammaC {"γ_c"};
-    const std::string phi = fixedText(check.phi, 3, decimalSeparator);
-    const std::string k = kText(check, decimalSeparator);
+    const std::string phi = formatFixed(check.phi, 3, decimalSeparator);
+    const std::string k = utilisationText(check.k, decimalSeparator);
     const std::string_view verdict = memberVerdict(check);
     const std::string_view letter = axisLetters[static_cast<std::size_t>(check.governing)];
     if (!check.mark.empty())
@@ -667,7 +621,7 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
                 stress = trimmedText(sigma, d, decimalSeparator);
         }
         if (stress.empty())
-            stress = shortestText(sigma, decimalSeparator);
+            stress = formatShortest(sigma, decimalSeparator);
         const double lambda = std::max(check.axes[0].slenderness, check.axes[1].slenderness);
         line << "N/(φ·A) = " << check.force << "·10/(" << phi << "·" << check.area
              << ") = " << stress << " МПа" << (check.stable() ? " ≤ " : " > ") << ry << "·"
@@ -715,18 +669,22 @@ JournalCell memberJournalCell(const MemberCheck &check, JournalColumn column,
         return {text, std::nullopt};
     }
     case JournalColumn::First:
-        return {memberOutputText(check, slendernessOutput, decimalSeparator), slenderness,
-                CellKind::Number};
+        return journalNumber(memberOutputText(check, slendernessOutput, decimalSeparator),
+                             slenderness, decimalSeparator);
     case JournalColumn::Second:
-        return {formatGeneral(check.ry, decimalSeparator), check.ry, CellKind::Number};
+        return journalNumber(formatGeneral(check.ry, decimalSeparator), check.ry, decimalSeparator);
     case JournalColumn::Units:
         return {std::string(unitsSymbol(UnitsCode::Mpa)), std::nullopt};
-    case JournalColumn::Result: {
-        const std::string k = memberOutputText(check, MemberOutput::K, decimalSeparator);
-        return {k, parseGeneral(k, decimalSeparator), CellKind::Number};
+    case JournalColumn::Result:
+        return journalNumber(memberOutputText(check, MemberOutput::K, decimalSeparator), check.k,
+                             decimalSeparator);
+    case JournalColumn::Line: {
+        // The mark stands in the row's own «Элемент», which the user may edit there; a copy of
+        // it in the line would go stale.
+        MemberCheck unmarked = check;
+        unmarked.mark.clear();
+        return {memberCheckLine(unmarked, decimalSeparator), std::nullopt};
     }
-    case JournalColumn::Line:
-        return {memberCheckLine(check, decimalSeparator), std::nullopt};
     }
     return {};
 }

@@ -176,9 +176,7 @@ struct MemberCheck
 // as typed may give exactly 1 while their doubles land a unit of the last place above it.
 [[nodiscard]] double settledUtilisation(double k);
 
-// k as a check shows it: three decimals, or as many more as its verdict needs (1,0004 is not
-// «1,000»).
-[[nodiscard]] std::string utilisationText(double k, std::string_view decimalSeparator);
+// k as a check shows it is written by utilisationText (core/numberformat.h).
 
 // «устойчивость обеспечена» for k <= 1, «устойчивость не обеспечена» otherwise.
 [[nodiscard]] std::string_view stabilityVerdict(double k);
@@ -229,7 +227,7 @@ enum class MemberOutput {
     Verdict,
 };
 
-// The text an output shows: lambda with two decimals, lambda-bar with three (no trailing zeros),
+// The text an output shows: lambda with two decimals, lambda-bar with three (trailing zeros kept),
 // phi with three, k with three or as many more as its verdict needs (1,0004 is not «1,000»), the
 // verdict in words.
 [[nodiscard]] std::string memberOutputText(const MemberCheck &check, MemberOutput output,
@@ -251,7 +249,7 @@ enum class MemberOutput {
 
 // The cells of the check's journal row, every one but the date and time and the member's mark:
 // «проверка» with the norms and the result's quantity, the governing slenderness, Ry in MPa, k as
-// shown and the check's line.
+// shown and the check's line without the mark, which the row's «Элемент» holds.
 [[nodiscard]] CalculationCells memberJournalCells(const MemberCheck &check);
 
 } // namespace vornel

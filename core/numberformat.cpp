@@ -138,4 +138,79 @@ double shownCoefficientValue(double r)
     return parseGeneral(shownCoefficient(r, "."), ".").value_or(0.0);
 }
 
+namespace {
+
+double powerOfTen(int decimals)
+{
+    double scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;
+    return scale;
+}
+
+} // namespace
+
+std::string formatFixed(double value, int decimals, std::string_view decimalSeparator)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    const double scale = powerOfTen(decimals);
+    const double scaled = roundHalfEven(value * scale);
+    if (!(scaled >= 0 && scaled < 1e15))
+        return formatGeneral(value, decimalSeparator);
+    const auto whole = static_cast<long long>(scaled);
+    const auto unit = static_cast<long long>(scale);
+    std::string text = std::to_string(whole / unit);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(whole % unit);
+        text.append(decimalSeparator);
+        text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text.append(fraction);
+    }
+    return text;
+}
+
+std::string slendernessText(double lambda, std::string_view decimalSeparator)
+{
+    return formatFixed(lambda, 2, decimalSeparator);
+}
+
+std::string conditionalSlendernessText(double lambdaBar, std::string_view decimalSeparator)
+{
+    return formatFixed(lambdaBar, 3, decimalSeparator);
+}
+
+std::string utilisationText(double k, std::string_view decimalSeparator)
+{
+    const bool above = k > 1;
+    for (int decimals = 3; decimals <= 15; ++decimals) {
+        const double scale = powerOfTen(decimals);
+        if ((roundHalfEven(k * scale) / scale > 1) == above)
+            return formatFixed(k, decimals, decimalSeparator);
+    }
+    // Closer to 1 than fifteen decimals tell.
+    return formatShortest(k, decimalSeparator);
+}
+
+std::string formatShortest(double value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text;
+    for (const char *c = buffer; error == std::errc() && c != end; ++c) {
+        if (*c == '.')
+            text.append(decimalSeparator);
+        else
+            text.push_back(*c);
+    }
+    return text;
+}
+
+int decimalsShown(std::string_view text, std::string_view decimalSeparator)
+{
+    const auto at = decimalSeparator.empty() ? std::string_view::npos : text.find(decimalSeparator);
+    if (at == std::string_view::npos)
+        return 0;
+    return static_cast<int>(text.size() - at - decimalSeparator.size());
+}
+
 } // namespace vornel

@@ -3,8 +3,11 @@
 
 // The number conversions the lookups are defined with: rounding half to even, the 16-bit whole
 // numbers of table 72, the single-precision inputs of tables 74 and 75, the general number form,
-// and the three-decimal text in which a coefficient is shown. The decimal separator is always a
-// parameter: which one the user reads and writes is the platform layer's business.
+// and the three-decimal text in which a coefficient is shown; and the one writer of each computed
+// quantity a report gives (slenderness, conditional slenderness, utilisation), which the window,
+// the line, the journal and its files all call, so that a quantity reads alike wherever it
+// stands. The decimal separator is always a parameter: which one the user reads and writes is the
+// platform layer's business.
 
 #include <cstdint>
 #include <optional>
@@ -50,5 +53,28 @@ namespace vornel {
 // The coefficient the text of shownCoefficient stands for, r / 1000 to three decimals: the one
 // value a result is shown, copied and computed on with.
 [[nodiscard]] double shownCoefficientValue(double r);
+
+// `value` rounded half to even to exactly `decimals` decimals (0 to 15), trailing zeros kept:
+// 0.95 with 3 -> "0,950", 80 with 2 -> "80,00". A value whose digits a double cannot hold that
+// way (negative, or 1e15 and more once scaled) is written in the general form.
+[[nodiscard]] std::string formatFixed(double value, int decimals,
+                                      std::string_view decimalSeparator);
+
+// The shortest text that reads back as `value` exactly: 1.0000000000000002 -> "1,0000000000000002".
+[[nodiscard]] std::string formatShortest(double value, std::string_view decimalSeparator);
+
+// The slenderness lambda as a report gives it, two decimals: "62,44", "80,00".
+[[nodiscard]] std::string slendernessText(double lambda, std::string_view decimalSeparator);
+
+// The conditional slenderness lambda-bar, three decimals: "2,131", "5,100".
+[[nodiscard]] std::string conditionalSlendernessText(double lambdaBar,
+                                                     std::string_view decimalSeparator);
+
+// The utilisation factor k, three decimals, or as many more as keep it on its side of 1, which
+// decides the verdict: 0.952 -> "0,952", 1 -> "1,000", 1.0004 -> "1,0004" (never "1,000").
+[[nodiscard]] std::string utilisationText(double k, std::string_view decimalSeparator);
+
+// The decimals `text` shows after `decimalSeparator`: 2 for "62,44", 0 for "80".
+[[nodiscard]] int decimalsShown(std::string_view text, std::string_view decimalSeparator);
 
 } // namespace vornel

@@ -191,6 +191,9 @@ const JournalRow rowKgf {
 const JournalRow row74 {{2027, 1, 3, 10, 0, 30}, "Б-2", *derive(Table::Table74, 2.75, 0.25)};
 const JournalRow row75 {{2026, 12, 31, 23, 59, 59}, "", *derive(Table::Table75, 0.6, 0.3)};
 const JournalRow rowD1 {{2027, 1, 3, 11, 0, 0}, "К-1", *derive(Table::TableD1, 2.3, 1)};
+// shown as 0,98 by the window, written 0,980 by the line
+const JournalRow rowTrailingZero {
+    {2027, 1, 3, 12, 0, 0}, "", *derive(Table::Table72, 14.5, 200, UnitsCode::Mpa)};
 
 const JournalFormat russian {",", "dd.MM.yyyy"};
 const JournalFormat american {".", "M/d/yy"};
@@ -205,33 +208,43 @@ private Q_SLOTS:
     // the date and time, the inputs and the result only.
     void cellsOfARow_data()
     {
-        QTest::addColumn<int>(
-            "row"); // 0: table 72 in MPa, 1: in kgf/cm2, 2: table 74, 3: 75, 4: D.1
+        QTest::addColumn<int>("row"); // 0: table 72 in MPa, 1: in kgf/cm2, 2: table 74, 3: 75,
+                                      // 4: D.1, 5: a result with a trailing zero
         QTest::addColumn<bool>("inRussian"); // else in American
         QTest::addColumn<QStringList>("texts"); // all but the line
         QTest::addColumn<QList<double>>("values"); // date, first, second, result; NaN: text
+        QTest::addColumn<QList<int>>("decimals"); // first, second, result
 
         const double jan3 = 46390; // 2027-01-03
         QTest::newRow("72 in MPa, Russian")
             << 0 << true
             << QStringList {"03.01.2027 09:05:07", "К-1", "72", "84,6", "315", "МПа", "0,567"}
-            << QList<double> {jan3 + (9 * 3600 + 5 * 60 + 7) / 86400.0, 84.6, 315, 0.567};
+            << QList<double> {jan3 + (9 * 3600 + 5 * 60 + 7) / 86400.0, 84.6, 315, 0.567}
+            << QList<int> {1, 0, 3};
         QTest::newRow("72 in kgf/cm2, American")
             << 1 << false
             << QStringList {"1/3/27 09:06:00", "", "72", "50", "3875.4", "кгс/см²", "0.802"}
-            << QList<double> {jan3 + (9 * 3600 + 6 * 60) / 86400.0, 50, 3875.4, 0.802};
+            << QList<double> {jan3 + (9 * 3600 + 6 * 60) / 86400.0, 50, 3875.4, 0.802}
+            << QList<int> {0, 1, 3};
         QTest::newRow("74 has no units")
             << 2 << true
             << QStringList {"03.01.2027 10:00:30", "Б-2", "74", "2,75", "0,25", "", "0,634"}
-            << QList<double> {jan3 + (10 * 3600 + 30) / 86400.0, 2.75, 0.25, 0.634};
+            << QList<double> {jan3 + (10 * 3600 + 30) / 86400.0, 2.75, 0.25, 0.634}
+            << QList<int> {2, 2, 3};
         QTest::newRow("75, the last second of a year")
             << 3 << false << QStringList {"12/31/26 23:59:59", "", "75", "0.6", "0.3", "", "0.766"}
-            << QList<double> {jan3 - 3 + 86399 / 86400.0, 0.6, 0.3, 0.766};
+            << QList<double> {jan3 - 3 + 86399 / 86400.0, 0.6, 0.3, 0.766} << QList<int> {1, 1, 3};
         // The type of section by its letter, which a spreadsheet must not take for a number.
         QTest::newRow("D.1 names its table and its type")
             << 4 << true
             << QStringList {"03.01.2027 11:00:00", "К-1", "Д.1", "2,3", "b", "", "0,777"}
-            << QList<double> {jan3 + 11 / 24.0, 2.3, std::nan(""), 0.777};
+            << QList<double> {jan3 + 11 / 24.0, 2.3, std::nan(""), 0.777} << QList<int> {1, 0, 3};
+        // The journal writes a coefficient as the line does, three decimals, where the window
+        // drops the trailing zero.
+        QTest::newRow("72, a result with a trailing zero")
+            << 5 << true
+            << QStringList {"03.01.2027 12:00:00", "", "72", "14,5", "200", "МПа", "0,980"}
+            << QList<double> {jan3 + 0.5, 14.5, 200, 0.98} << QList<int> {1, 0, 3};
     }
     void cellsOfARow()
     {
@@ -239,7 +252,9 @@ private Q_SLOTS:
         QFETCH(bool, inRussian);
         QFETCH(QStringList, texts);
         QFETCH(QList<double>, values);
-        const JournalRow journalRow = std::array {row72, rowKgf, row74, row75, rowD1}.at(row);
+        QFETCH(QList<int>, decimals);
+        const JournalRow journalRow =
+            std::array {row72, rowKgf, row74, row75, rowD1, rowTrailingZero}.at(row);
         const JournalFormat &format = inRussian ? russian : american;
         const JournalCells cells = journalCells(journalRow, format);
         for (int k = 0; k < 7; ++k)
@@ -256,6 +271,8 @@ private Q_SLOTS:
             QVERIFY(cell.value);
             QCOMPARE(*cell.value, values[k]);
             QCOMPARE(cell.kind, k == 0 ? CellKind::DateTime : CellKind::Number);
+            if (k > 0)
+                QCOMPARE(cell.decimals, decimals[int(k) - 1]);
         }
         for (const int k : {1, 2, 5, 7}) {
             QVERIFY2(!cells[k].value, qPrintable(QString::number(k)));

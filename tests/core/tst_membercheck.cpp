@@ -305,11 +305,16 @@ private Q_SLOTS:
         QCOMPARE(utf8(cell(JournalColumn::Member).text), e.mark);
         QCOMPARE(utf8(cell(JournalColumn::Table).text),
                  QStringLiteral("проверка ") + e.norms + QStringLiteral(", результат k"));
+        // k as shown, its full value shown in as many decimals
         QCOMPARE(utf8(cell(JournalColumn::Result).text), e.result);
-        QCOMPARE(cell(JournalColumn::Result).value,
-                 parseGeneral(e.result.toStdString(), separator));
+        QCOMPARE(cell(JournalColumn::Result).value, check.k);
+        QCOMPARE(cell(JournalColumn::Result).decimals,
+                 int(e.result.size() - e.result.indexOf(e.separator()) - 1));
         QCOMPARE(cell(JournalColumn::Result).kind, CellKind::Number);
-        QCOMPARE(utf8(cell(JournalColumn::Line).text), e.text);
+        // The line without the mark, which the row's «Элемент» holds and the user may change.
+        const QString markPrefix = e.mark.isEmpty() ? QString() : e.mark + QStringLiteral(": ");
+        QVERIFY(e.text.startsWith(markPrefix));
+        QCOMPARE(utf8(cell(JournalColumn::Line).text), e.text.mid(markPrefix.size()));
         // The governing slenderness, as the outputs show it: lambda-bar by SP 16, lambda by SNiP.
         const int governing = check.governing;
         QCOMPARE(utf8(cell(JournalColumn::First).text), e.outputs[(e.sp16() ? 2 : 0) + governing]);

@@ -172,6 +172,43 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(vornel::shownCoefficient(r, ".")), point);
     }
 
+    // Each computed quantity in its decimals, trailing zeros kept, wherever it is written; k in
+    // as many more as keep it on its side of 1, which decides the verdict.
+    void quantityTexts_data()
+    {
+        QTest::addColumn<QString>("quantity"); // "λ", "λ̄" or "k"
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("λ whole: 80,00") << "λ" << 80.0 << "80,00";
+        QTest::newRow("λ one decimal: 111,30") << "λ" << 111.3 << "111,30";
+        QTest::newRow("λ rounded: 62,44") << "λ" << 100 * 5.52 / 8.84 << "62,44";
+        QTest::newRow("λ̄ one decimal: 5,100") << "λ̄" << 5.1 << "5,100";
+        QTest::newRow("λ̄ rounded: 2,131") << "λ̄" << 2.13136987630108 << "2,131";
+        QTest::newRow("λ̄ below one: 0,372") << "λ̄" << 0.3719 << "0,372";
+        QTest::newRow("k below 1") << "k" << 0.952 << "0,952";
+        QTest::newRow("k 1 exactly") << "k" << 1.0 << "1,000";
+        QTest::newRow("k just below 1 is 1,000 and holds") << "k" << 0.99996 << "1,000";
+        QTest::newRow("k 1,0004 above 1") << "k" << 1.0004 << "1,0004";
+        QTest::newRow("k 1,00004 above 1") << "k" << 1.00004 << "1,00004";
+        QTest::newRow("k the double after 1")
+            << "k" << 1 + std::numeric_limits<double>::epsilon() << "1,0000000000000002";
+        QTest::newRow("k large") << "k" << 12.5 << "12,500";
+    }
+    void quantityTexts()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        const std::string text = quantity == QStringLiteral("λ") ? slendernessText(value, ",")
+            : quantity == QStringLiteral("k")                    ? utilisationText(value, ",")
+                                              : conditionalSlendernessText(value, ",");
+        QCOMPARE(QString::fromStdString(text), expected);
+        QCOMPARE(decimalsShown(text, ","), int(expected.size() - expected.indexOf(',') - 1));
+        if (quantity == QStringLiteral("λ"))
+            QCOMPARE(QString::fromStdString(slendernessText(value, ".")),
+                     QString(expected).replace(',', '.'));
+    }
+
     // A GUI application takes the user's locale into the C library too, whose printf then writes
     // a decimal comma; the shown text must not change with it.
     void formatIgnoresTheCLibraryLocale()

@@ -334,7 +334,8 @@ private Q_SLOTS:
         };
         QCOMPARE(cell(vornel::JournalColumn::Member), e.mark);
         QCOMPARE(cell(vornel::JournalColumn::Result), e.result);
-        QCOMPARE(cell(vornel::JournalColumn::Line), e.text);
+        // the mark in its own column only
+        QCOMPARE(cell(vornel::JournalColumn::Line), e.text.mid(e.mark.size() + 2));
         journal->close();
         closeCalculator(form5);
         QTRY_VERIFY(form1->isVisible());
