@@ -75,6 +75,18 @@ std::optional<std::string> writeJournalXlsx(const std::string &path, const std::
     format_set_align(dateTime, LXW_ALIGN_LEFT);
     const std::string dateTimeCode(dateTimeFormat);
     format_set_num_format(dateTime, dateTimeCode.c_str());
+    // A number shows the decimals its text shows, "0.000" for 0,980: the cell holds the full
+    // value, which General would show in as many digits as it has, or without the trailing zero.
+    std::array<lxw_format *, 16> numbers {};
+    const auto numberFormat = [&numbers, workbook](int decimals) {
+        lxw_format *&format = numbers.at(static_cast<std::size_t>(std::clamp(decimals, 0, 15)));
+        if (!format) {
+            format = workbook_add_format(workbook);
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+            format_set_num_format(format, spreadsheetNumberFormat(decimals).c_str());
+        }
+        return format;
+    };
     lxw_format *wrapped = workbook_add_format(workbook);
     format_set_align(wrapped, LXW_ALIGN_VERTICAL_TOP);
     format_set_text_wrap(wrapped);
@@ -98,8 +110,9 @@ std::optional<std::string> writeJournalXlsx(const std::string &path, const std::
             const auto column = static_cast<lxw_col_t>(c);
             longest[c] = std::max(longest[c], charactersOf(cell.text));
             if (cell.value && cell.kind != CellKind::Text) {
-                check(worksheet_write_number(sheet, row, column, *cell.value,
-                                             cell.kind == CellKind::DateTime ? dateTime : top));
+                check(worksheet_write_number(
+                    sheet, row, column, *cell.value,
+                    cell.kind == CellKind::DateTime ? dateTime : numberFormat(cell.decimals)));
             } else if (!cell.text.empty()) {
                 check(worksheet_write_string(sheet, row, column, cell.text.c_str(),
                                              c == lineColumn ? wrapped : top));

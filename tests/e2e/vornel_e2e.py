@@ -225,7 +225,7 @@ def workbook_rows(path, sep, long_year=False):
     is given as it stands."""
     import openpyxl  # Debian's python3-openpyxl, which scripts/test installs
 
-    def text(column, value):
+    def text(column, value, number_format):
         if value is None:
             return ""
         if column == 0:
@@ -235,12 +235,17 @@ def workbook_rows(path, sep, long_year=False):
                 return value.strftime("%d.%m.%Y %H:%M:%S")
             return f"{value.month}/{value.day}/{value:{'%Y' if long_year else '%y'} %H:%M:%S}"
         if column in (3, 4, 6) and isinstance(value, (int, float)) and not isinstance(value, bool):
-            return repr(float(value)).removesuffix(".0").replace(".", sep)
+            # shown in the decimals of the cell's number format, "0.000"
+            decimals = len(number_format.partition(".")[2]) if number_format != "General" else None
+            if decimals is None:
+                return f"in the format General: {value!r}"
+            return f"{float(value):.{decimals}f}".replace(".", sep)
         return value if isinstance(value, str) else f"not a text: {value!r}"
 
     header, *rows = openpyxl.load_workbook(path).worksheets[0].iter_rows()
     return ([[cell.value for cell in header]]
-            + [[text(k, cell.value) for k, cell in enumerate(row)] for row in rows])
+            + [[text(k, cell.value, cell.number_format) for k, cell in enumerate(row)]
+               for row in rows])
 
 
 def check(condition, message):
@@ -277,6 +282,12 @@ class Walk:
     def num(self, text):
         """A number as the user of this locale types and reads it."""
         return text.replace(".", self.sep)
+
+    def coefficient(self, text):
+        """A coefficient the window shows (0.8) as the journal and the line write it, with three
+        decimals (0,800)."""
+        whole, _, decimals = text.partition(".")
+        return self.num(whole + "." + decimals.ljust(3, "0"))
 
     def typed(self, text):
         """A text of the refused-input tables as typed: see REFUSED_72."""
@@ -705,8 +716,9 @@ class Walk:
         plain = wait_until("the journal's rows on the clipboard", lambda: (
             lambda s: s if s and s.startswith("Дата") else None)(self.clipboard()), 5)
         got = [line.split("\t") for line in plain.split("\n")[-3:]]
-        want = [[e["mark"], f"проверка {e['norms']}, результат k", e["result"], e["text"]]
-                for e in (sp16, snip, sp16)]
+        # the line without the mark, which stands in the row's own «Элемент»
+        want = [[e["mark"], f"проверка {e['norms']}, результат k", e["result"],
+                 e["text"].removeprefix(e["mark"] + ": ")] for e in (sp16, snip, sp16)]
         check([[cells[1], cells[2], cells[6], cells[7]] for cells in got] == want,
               f"the journal's rows of the member checks: {got}")
         self.close_by_window_manager(journal, JOURNAL)
@@ -771,19 +783,20 @@ class Walk:
                 # the first row after its date and time, no member named
                 table, first, second, units, result = rows[0]
                 first_row = ["", table, self.num(first), self.num(second), units,
-                             self.num(result), self.example(LINE_72)]
+                             self.coefficient(result), self.example(LINE_72)]
                 check(cells[1:8] == first_row and JOURNAL_TIME[self.sep].fullmatch(cells[0]),
                       f"the journal's first row, as a screen reader reads it: {cells[:8]}")
             else:
                 table, first, second, units, result = rows[-1]
-                last_row = [table, self.num(first), self.num(second), units, self.num(result)]
+                last_row = [table, self.num(first), self.num(second), units,
+                            self.coefficient(result)]
                 check(any(cells[k:k + 5] == last_row for k in range(len(cells))),
                       f"the journal's last row {last_row}, as a screen reader reads it: {cells}")
             # each quantity of a column on a line of its own
             check(JOURNAL_HEADINGS[6].replace("; ", "\n") in headers,
                   f"the journal's column headers: {headers}")
         self.x.key("ctrl+a", "ctrl+c")
-        want = [(table, self.num(first), self.num(second), units, self.num(result))
+        want = [(table, self.num(first), self.num(second), units, self.coefficient(result))
                 for table, first, second, units, result in rows]
         try:
             plain = wait_until("the journal's rows on the clipboard", lambda: (

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <clocale>
 
 using namespace vornel;
@@ -205,6 +206,18 @@ private Q_SLOTS:
         QCOMPARE(sheet["frozen"].toString(), QStringLiteral("A2"));
         const QJsonArray rows = sheet["rows"].toArray();
         verifyCells(rows);
+
+        // Each number in the decimals the journal shows it in, its full value in the cell.
+        const QList<QStringList> numberFormats {
+            {"0.0", "0", "0.000"}, {"0", "0.0", "0.000"}, {"0.0", "", "0.000"}};
+        for (int r = 0; r < numberFormats.size(); ++r) {
+            const QJsonArray cells = rows[r + 1].toArray();
+            for (int k = 0; k < 3; ++k) {
+                const int c = std::array {3, 4, 6}[k];
+                if (!numberFormats[r][k].isEmpty())
+                    QCOMPARE(cells[c].toObject()["format"].toString(), numberFormats[r][k]);
+            }
+        }
 
         // Bold only the header; the date in the user's form; only the line wraps.
         for (int r = 0; r < rows.size(); ++r) {
