@@ -321,7 +321,7 @@ JournalCell eccentricJournalCell(const EccentricCheck &check, JournalColumn colu
 {
     const std::string_view separator = format.decimalSeparator;
     const auto number = [&](EccentricOutput output, double value) {
-        return JournalCell {eccentricOutputText(check, output, separator), value, CellKind::Number};
+        return journalNumber(eccentricOutputText(check, output, separator), value, separator);
     };
     switch (column) {
     case JournalColumn::DateTime:
@@ -338,12 +338,14 @@ JournalCell eccentricJournalCell(const EccentricCheck &check, JournalColumn colu
         return number(EccentricOutput::ConditionalSlenderness, check.conditionalSlenderness);
     case JournalColumn::Second:
         return number(EccentricOutput::ReducedEccentricity, check.reducedEccentricity);
-    case JournalColumn::Result: {
-        const std::string k = eccentricOutputText(check, EccentricOutput::K, separator);
-        return {k, parseGeneral(k, separator), CellKind::Number};
+    case JournalColumn::Result:
+        return number(EccentricOutput::K, check.k);
+    case JournalColumn::Line: {
+        // The mark stands in the row's own «Элемент», which the user may edit there.
+        EccentricCheck unmarked = check;
+        unmarked.mark.clear();
+        return {eccentricCheckLine(unmarked, separator), std::nullopt};
     }
-    case JournalColumn::Line:
-        return {eccentricCheckLine(check, separator), std::nullopt};
     }
     return {};
 }

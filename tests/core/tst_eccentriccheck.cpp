@@ -237,10 +237,15 @@ private Q_SLOTS:
         QCOMPARE(utf8(cell(JournalColumn::First).text), e.outputs[1]);
         QCOMPARE(cell(JournalColumn::First).value, check.conditionalSlenderness);
         QCOMPARE(utf8(cell(JournalColumn::Second).text), e.outputs[4]);
-        QCOMPARE(cell(JournalColumn::Result).value,
-                 parseGeneral(e.result.toStdString(), separator));
+        QCOMPARE(utf8(cell(JournalColumn::Result).text), e.result);
+        QCOMPARE(cell(JournalColumn::Result).value, check.k);
+        QCOMPARE(cell(JournalColumn::Result).decimals,
+                 int(e.result.size() - e.result.indexOf(e.separator()) - 1));
         QCOMPARE(cell(JournalColumn::Result).kind, CellKind::Number);
-        QCOMPARE(utf8(cell(JournalColumn::Line).text), e.text);
+        // the line without the mark, which the row's «Элемент» holds
+        const QString markPrefix = e.mark.isEmpty() ? QString() : e.mark + QStringLiteral(": ");
+        QVERIFY(e.text.startsWith(markPrefix));
+        QCOMPARE(utf8(cell(JournalColumn::Line).text), e.text.mid(markPrefix.size()));
     }
 };
 
