@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Checks winget's manifests of this build against the manifest schema and the packages.
 
-check-winget.py SCHEMA.json MANIFEST-FOLDER VERSION SETUP.exe PACKAGE.msi INSTALLER.nsi
+check-winget.py SCHEMA.json MANIFEST-FOLDER VERSION SETUP.exe PACKAGE.msi INSTALLER.nsi README.md
 
 Each manifest must be valid under SCHEMA.json (winget/manifest.schema.json, written from the
 manifest format's documentation; no schema is fetched), and the three must agree with each other
@@ -10,7 +10,8 @@ and with the packages: one identifier and version, the version of this build, th
 each package, the MSI's ProductCode and UpgradeCode and its --location switch (INSTALLDIR=),
 the installer's mode switches, the name of its entry in the list of programs (winget's
 ProductCode for it) and every exit code of its own besides 0, with 1, NSIS's own when the user
-cancels.
+cancels; the default locale's ShortDescription and Description are what the README's opening
+says (description.py), as the metainfo's description is.
 """
 
 import hashlib
@@ -55,9 +56,9 @@ def msi_property(package, name):
 
 
 def main(argv):
-    if len(argv) != 7:
+    if len(argv) != 8:
         sys.exit(__doc__.strip())
-    schema_file, folder, version, setup, msi, script = argv[1:]
+    schema_file, folder, version, setup, msi, script, readme = argv[1:]
     with open(script, encoding="utf-8") as f:
         script_text = f.read()
     defined = dict(re.findall(r"^!define (EXIT_[A-Z_]+) (\d+)$", script_text, re.M))
@@ -102,6 +103,16 @@ def main(argv):
     if manifests["version"][1].get("DefaultLocale") != manifests["defaultLocale"][1].get(
             "PackageLocale"):
         fail("the version manifest's DefaultLocale is not the locale manifest's")
+
+    # what the program does, as the README's opening says it
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                          "description.py")
+    locale = manifests["defaultLocale"][1]
+    for key, form in (("ShortDescription", "--short"), ("Description", "--plain")):
+        want = subprocess.run([sys.executable, "-B", script, form, readme], check=True,
+                              capture_output=True, text=True, encoding="utf-8").stdout
+        if locale.get(key) != want:
+            fail(f"the {key} is not the README's opening ({form}): {locale.get(key)!r}")
 
     installers = manifests["installer"][1].get("Installers", [])
     files = {"nullsoft": setup, "msi": msi}

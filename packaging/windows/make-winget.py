@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: MIT
 """Writes winget's manifests for the packages of this build.
 
-make-winget.py OUT-FOLDER VERSION PUBLISHER URL SETUP.exe PACKAGE.msi TEMPLATE.yaml.in...
+make-winget.py OUT-FOLDER VERSION PUBLISHER URL SETUP.exe PACKAGE.msi README.md
+               TEMPLATE.yaml.in...
 
 Each template (winget/*.yaml.in) becomes OUT-FOLDER/NAME.yaml with the version, the publisher,
-the address the packages are published at, their SHA-256 and the MSI's ProductCode and
-UpgradeCode filled in.
+the address the packages are published at, their SHA-256, the MSI's ProductCode and UpgradeCode
+and the descriptions of the README's opening (description.py: its first sentence and the whole
+of it) filled in.
 """
 
 import hashlib
+import json
 import os
 import re
 import subprocess
@@ -37,10 +40,18 @@ def msi_property(package, name):
     sys.exit(f"make-winget: {package} has no property {name}")
 
 
+def described(readme, form):
+    """The README's opening as description.py gives it in FORM (--short, --plain)."""
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                          "description.py")
+    return subprocess.run([sys.executable, "-B", script, form, readme], check=True,
+                          capture_output=True, text=True, encoding="utf-8").stdout
+
+
 def main(argv):
-    if len(argv) < 8:
+    if len(argv) < 9:
         sys.exit(__doc__.strip())
-    out, version, publisher, url, setup, msi = argv[1:7]
+    out, version, publisher, url, setup, msi, readme = argv[1:8]
     values = {
         "@VERSION@": version,
         "@PUBLISHER@": publisher,
@@ -49,9 +60,13 @@ def main(argv):
         "@MSI_SHA256@": sha256(msi),
         "@MSI_PRODUCT_CODE@": msi_property(msi, "ProductCode"),
         "@MSI_UPGRADE_CODE@": msi_property(msi, "UpgradeCode"),
+        # a JSON string is a YAML one, quoted; the block scalar's lines are indented by two
+        "@SHORT_DESCRIPTION@": json.dumps(described(readme, "--short"), ensure_ascii=False),
+        "@DESCRIPTION@": described(readme, "--plain").replace("\n", "\n  ").replace("\n  \n",
+                                                                                 "\n\n"),
     }
     os.makedirs(out, exist_ok=True)
-    for template in argv[7:]:
+    for template in argv[8:]:
         with open(template, encoding="utf-8") as f:
             text = f.read()
         for token, value in values.items():
