@@ -91,20 +91,6 @@ refused() {
         "$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | head -n 6 | tr '\n' ' ')"
 }
 
-# pending_query FILE: the command line that writes PendingFileRenameOperations into FILE.
-session_manager='System\CurrentControlSet\Control\Session Manager'
-pending_query() {
-    printf 'reg query "HKLM\\%s" /v PendingFileRenameOperations /reg:64 >%s 2>&1' \
-        "$session_manager" "$1"
-}
-
-# printed FILE: what a command line of the batch file wrote into FILE (a Windows name in C:\).
-printed() {
-    local file=$drive_c/${1#C:\\}
-    [[ -f $file ]] && tr -d '\r' <"$file" | sed 's/ *$//'
-    rm -f "$file"
-}
-
 # The command in the user's RunOnce that a per-user removal leaves for the next logon.
 runonce() {
     reg_value 'HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce' VornelUninstall

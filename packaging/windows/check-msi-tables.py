@@ -16,14 +16,18 @@ holds, modelled on their documentation:
   ICE18  a component without a key path creates its folder
   ICE24  ProductCode, UpgradeCode, ProductVersion, ProductLanguage
   ICE30  no two names in one folder that are the same short name
-  ICE38, ICE43, ICE64  what goes into the user's profile: an HKCU key path, a removed folder
+  ICE38, ICE43, ICE64  what goes into the Start menu: a key path under HKCU or HKMU (the root
+         -1, HKLM in a package per machine), the folder removed
   ICE60  a versioned file has a language, and no hash
   ICE61  the upgrade rows: the UpgradeCode, a secure action property, no version range of
          another product. Known and intended: the row that removes older builds includes
          this package's own version (IncludeMaximum), for which ICE61 warns, so that a rebuild
          of the same version (re-signed by a company, say) replaces the installed one
-and, beyond the ICE rules, that the summary's code page is the tables' (Windows Installer
-reads the summary's texts in it).
+and, beyond the ICE rules: that the summary's code page is the tables' (Windows Installer
+reads the summary's texts in it); that nothing is written per user (a value under HKCU stays in
+the installing account's hive when another account removes the package); and that every
+versioned file has the highest version in the File table, so that an upgrade replaces the file
+already there whatever its version (the Qt DLLs have the same version in every build).
 """
 
 import os
@@ -40,6 +44,11 @@ PROFILE_FOLDERS = {"AppDataFolder", "DesktopFolder", "FavoritesFolder", "LocalAp
                    "RecentFolder", "SendToFolder", "StartMenuFolder", "StartupFolder",
                    "TemplateFolder", "MyPicturesFolder"}
 HKCU = "1"
+HKMU = "-1"
+# the roots of the Registry table: HKMU, HKCR, HKCU, HKLM, HKU
+ROOTS = {HKMU, "0", HKCU, "2", "3"}
+# the File table's version of a program or DLL: the highest there is (make-msi.py)
+ALWAYS_NEWER = "65535.65535.65535.65535"
 HERE = os.path.dirname(os.path.abspath(__file__))
 # what a short (8.3) name may not hold besides a second dot, and what no long name may hold
 SHORT_NAME = re.compile(r"[^.]{1,8}(\.[^.]{1,3})?")
@@ -167,24 +176,37 @@ def main(argv):
 
     registry = {r["Registry"]: r for r in t.get("Registry", [])}
     files = {r["File"]: r for r in t.get("File", [])}
+    def user_key(component):
+        """The component's key path is a registry value under HKCU, or under HKMU, which the
+        rules accept as well (HKLM in a package per machine)."""
+        return (component.get("Attributes", "").isdigit() and int(component["Attributes"]) & 4
+                and registry.get(component.get("KeyPath"), {}).get("Root") in (HKCU, HKMU))
+
     for name, row in components.items():
-        hkcu_key = (row["Attributes"].isdigit() and int(row["Attributes"]) & 4 and
-                    registry.get(row["KeyPath"], {}).get("Root") == HKCU)
-        if in_profile(row["Directory_"]) and not hkcu_key:
-            fail("ICE38", f"the component {name} in the user's profile has no HKCU key path")
+        if in_profile(row["Directory_"]) and not user_key(row):
+            fail("ICE38", f"the component {name} in the user's profile has no HKCU or HKMU "
+                 "key path")
     for row in t.get("Shortcut", []):
-        component = components.get(row["Component_"], {})
-        target = row["Target"]
-        if "[" in target:  # not advertised
-            key = registry.get(component.get("KeyPath", ""), {})
-            if not (int(component.get("Attributes", "0")) & 4 and key.get("Root") == HKCU):
-                fail("ICE43", f"the shortcut {row['Shortcut']}'s component has no HKCU key path")
+        if "[" in row["Target"] and not user_key(components.get(row["Component_"], {})):
+            # not advertised
+            fail("ICE43", f"the shortcut {row['Shortcut']}'s component has no HKCU or HKMU "
+                 "key path")
         if row["Directory_"] not in parent:
             fail("ICE03", f"the shortcut {row['Shortcut']} is in no known folder")
     removed = {r["DirProperty"] for r in t.get("RemoveFile", []) if not r["FileName"]}
     for directory in parent:
         if directory not in PROFILE_FOLDERS and in_profile(directory) and directory not in removed:
             fail("ICE64", f"the folder {directory} in the user's profile is not removed")
+
+    # nothing per user: a value in the installing account's hive is left there when another
+    # account (SYSTEM under a deployment tool, an administrator) removes the package
+    for row in registry.values():
+        if row["Root"] not in ROOTS:
+            fail("registry", f"the value {row['Registry']} has the root {row['Root']}, which "
+                 "Windows Installer does not know")
+        elif row["Root"] == HKCU or row["Root"] == HKMU and prop.get("ALLUSERS") != "1":
+            fail("per user", f"the value {row['Key']}\\{row['Name']} is written into the "
+                 "installing account's HKCU")
 
     # ICE61: the upgrade rows
     upgrade_code = prop.get("UpgradeCode")
@@ -234,8 +256,10 @@ def main(argv):
         if row["Signature_"] not in searches:
             fail("ICE03", f"the search {row['Signature_']} has no RegLocator row")
 
-    # ICE60 and Windows Installer's file versioning: programs and DLLs that carry a version
-    # have it in the File table, with a language, and no hash
+    # ICE60 and Windows Installer's file versioning: programs and DLLs are versioned, with a
+    # language and no hash, above any version a file there can have: an upgrade keeps a file
+    # whose version is not lower, and a file in use by a running copy is still there when the
+    # upgrade installs
     hashed = {r["File_"] for r in t.get("MsiFileHash", [])}
     versioned = 0
     for name, row in files.items():
@@ -245,6 +269,9 @@ def main(argv):
                 fail("ICE60", f"the versioned file {name} has no language")
             if name in hashed:
                 fail("file hash", f"the versioned file {name} has a hash")
+            if row["Version"] != ALWAYS_NEWER:
+                fail("file versions", f"the file {name} has the version {row['Version']}: an "
+                     "upgrade keeps a file of that version or higher already there")
         elif name not in hashed:
             fail("file hash", f"the unversioned file {name} has no hash")
     if not any(row["Version"] and row["FileName"].endswith("vornel.exe")

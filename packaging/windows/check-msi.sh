@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check-msi.sh OLD.msi OLD-VERSION NEW.msi VERSION SHIPPED-FOLDER
+# check-msi.sh OLD.msi OLD-VERSION NEW.msi VERSION ZIP
 #
 # In the Wine prefix that scripts/wine-run --command made for this run, with msiexec as a
 # deployment tool runs it: installs the lower version with /i /qn, then the current one over it,
-# and removes it with /x /qn, checking what each step leaves:
+# and removes it with /x /qn; then installs the lower version again, starts it, installs the
+# current one over it while it runs (3010), ends it and restarts, and removes it again. Checks
+# what each step leaves:
 # - the files in Program Files\Vornel, the Start-menu folder Ворнел (the program, the README),
 #   the entry in the list of programs under the version's ProductCode with DisplayName, Publisher
-#   and DisplayVersion, and none under HKCU;
-# - after the upgrade: the older ProductCode's entry gone, the newer one alone, exactly the files
-#   SHIPPED-FOLDER holds (none that only the older version shipped) and the new vornel.exe;
+#   and DisplayVersion, none under HKCU, and nothing of the account's own (HKCU\Software\Vornel);
+# - after each upgrade: the older ProductCode's entry gone, the newer one alone, and exactly the
+#   files of ZIP's Vornel/, each byte for byte (none that only the older version shipped, and
+#   no older one of the same file version left in place by a running copy);
 # - the installed program starts from its installed path and ends with Ctrl+Q and exit code 0;
 # - after /x: no file, no shortcut, no entry, nothing of the product in Windows Installer's keys.
 # The package's own tables are read with msiinfo: the icon of the list of programs, which Wine
@@ -22,7 +25,7 @@ old_msi=$1
 old_version=$2
 msi=$3
 version=$4
-shipped=$5
+zip=$5
 
 program_dir=$drive_c/Program\ Files/Vornel
 common_menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ворнел
@@ -85,6 +88,33 @@ check_installed() {
     if reg_exists "HKCU\\$uninstall_root\\{$want_code}"; then
         fail "$what: registered for the user, not the machine"
     fi
+    if reg_exists 'HKCU\Software\Vornel'; then
+        fail "$what: HKCU\\Software\\Vornel written, which stays in this account's hive when" \
+            "another account removes the package"
+    fi
+}
+
+check_removed() {
+    local what=$1
+    [[ ! -e $program_dir ]] ||
+        fail "$what left $(cd "$program_dir" && find . -mindepth 1 | tr '\n' ' ')"
+    [[ ! -e $common_menu && ! -e $user_menu ]] || fail "$what left the Start-menu folder"
+    if reg_exists "HKLM\\$uninstall_root\\{$code}"; then
+        fail "$what left the entry in the list of programs"
+    fi
+    [[ -z $(installer_traces "$code") ]] ||
+        fail "$what left the product in Windows Installer's keys"
+}
+
+check_upgrade_replaced() {
+    local what=$1
+    check_installed "$what" "$version" "$code"
+    check_upgraded "$what" "$program_dir" "$zip"
+    if reg_exists "HKLM\\$uninstall_root\\{$old_code}"; then
+        fail "$what, the entry of $old_version is still there"
+    fi
+    [[ -z $(installer_traces "$old_code") ]] ||
+        fail "$what, Windows Installer still knows $old_version"
 }
 
 # The keys of Windows Installer's own that name the product CODE: it keeps a product under its
@@ -101,31 +131,42 @@ print("".join([g[0:8][::-1], g[8:12][::-1], g[12:16][::-1]] +
 echo "Installing $old_version: msiexec /i /qn"
 install_msi "$old_msi" /i || fail "msiexec /i of $old_version exited with status $?"
 check_installed "after installing $old_version" "$old_version" "$old_code"
-[[ -n $(comm -23 <(file_list "$program_dir") <(file_list "$shipped")) ]] ||
+[[ -n $(comm -23 <(file_list "$program_dir" | LC_ALL=C sort) <(file_hashes "$zip" | cut -c 67-)) ]] ||
     fail "$old_version ships no file that $version does not: the upgrade check would prove nothing"
 
 echo "Installing $version over it: msiexec /i /qn"
 install_msi "$msi" /i || fail "msiexec /i of $version exited with status $?"
-check_installed "after upgrading to $version" "$version" "$code"
-check_upgraded "after upgrading to $version" "$program_dir" "$shipped"
-if reg_exists "HKLM\\$uninstall_root\\{$old_code}"; then
-    fail "after upgrading, the entry of $old_version is still there"
-fi
-[[ -z $(installer_traces "$old_code") ]] ||
-    fail "after upgrading, Windows Installer still knows $old_version"
+check_upgrade_replaced "after upgrading to $version"
 
 echo "Starting the installed vornel.exe, ending it with Ctrl+Q"
 run_installed "$(windows_name "$program_dir")\\vornel.exe"
 
 echo "Removing it: msiexec /x /qn"
 install_msi "$msi" /x || fail "msiexec /x exited with status $?"
-[[ ! -e $program_dir ]] ||
-    fail "msiexec /x left $(cd "$program_dir" && find . -mindepth 1 | tr '\n' ' ')"
-[[ ! -e $common_menu && ! -e $user_menu ]] || fail "msiexec /x left the Start-menu folder"
-if reg_exists "HKLM\\$uninstall_root\\{$code}"; then
-    fail "msiexec /x left the entry in the list of programs"
-fi
-[[ -z $(installer_traces "$code") ]] ||
-    fail "msiexec /x left the product in Windows Installer's keys"
+check_removed "msiexec /x"
 
-finish "The MSI installs per machine, replaces an older version and is removed without a trace"
+echo "Installing $old_version again, then $version over it while $old_version runs"
+install_msi "$old_msi" /i || fail "msiexec /i of $old_version exited with status $?"
+start_installed "$(windows_name "$program_dir")\\vornel.exe"
+cp "$msi" "$drive_c/$(basename "$msi")"
+# in the Wine session of the running program, without waiting for every process of the prefix
+batch_file "msiexec /i C:\\$(basename "$msi") /qn /norestart /l*v C:\\msi.log" \
+    "$(pending_query 'C:\vornel-pending.txt')"
+timeout 300 wine cmd /c 'C:\vornel-run.cmd' >/dev/null 2>&1 || true
+status=$(read_status)
+# Wine has no Restart Manager: the files in use are replaced at the restart
+[[ $status == 3010 ]] || fail "msiexec /i of $version while $old_version runs exited with $status"
+echo "(files left for the restart: $(printed 'C:\vornel-pending.txt' |
+    sed 's/.*REG_MULTI_SZ *//; s/\\0/\n/g' | grep -i '\\Vornel\\.*[^p]$' |
+    sed 's/.*\\Vornel\\//I' | LC_ALL=C sort -u | tr '\n' ' '))"
+quit_started
+timeout 120 wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
+timeout 120 wineserver -w || true
+check_upgrade_replaced "after upgrading to $version while $old_version ran, and a restart"
+
+echo "Removing it: msiexec /x /qn"
+install_msi "$msi" /x || fail "msiexec /x exited with status $?"
+check_removed "msiexec /x"
+
+finish "The MSI installs per machine, replaces an older version running or not, file by file," \
+    "and is removed without a trace"

@@ -21,8 +21,16 @@ Runs in the folder of VORNEL.wxs (wixl takes paths relative to it). Then:
   sources' time, not the time of the build (msi-summary.py);
 - every file and folder name that is not a valid 8.3 name gets the short|long form the Filename
   type needs (wixl writes the long name alone), with a short name unique in its folder;
-- each program and DLL of FILES.wxi that carries a version resource gets its version in the
-  File table, without the hash that only unversioned files carry.
+- each program and DLL of FILES.wxi that carries a version resource is versioned in the File
+  table above any version a file can carry (ALWAYS_NEWER), without the hash that only
+  unversioned files carry: Windows Installer keeps a file already there whose version is not
+  lower, and the Qt DLLs have the same version in every build (a build of the same version
+  re-signed, or with Qt rebuilt, changes their bytes, not their version). The older version is
+  removed before this one installs, but a file in use by a running copy cannot be removed: an
+  equal version kept the old file beside the new program. Unversioned files keep their hash,
+  which replaces them exactly when their bytes differ;
+- the registry rows wixl writes under HKMU get HKMU's root, -1 (wixl writes 4, which Windows
+  Installer does not know), and each RemoveFolder its Directory, which wixl does not read.
 """
 
 import hashlib
@@ -38,6 +46,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LANGUAGE = 1049
 # the tables' code page (msi-texts.py), which the summary's has to be too
 CODEPAGE = 1251
+# the highest file version there is: a file installed with it replaces any file already there
+ALWAYS_NEWER = "65535.65535.65535.65535"
+# the Registry table's root for HKMU: HKLM in a package per machine, HKCU in one per user
+HKMU = -1
 
 
 def run(*args, cwd=None):
@@ -209,17 +221,21 @@ def main(argv):
             sources[element.get("Id")] = os.path.join(os.path.dirname(wxi), element.get("Source"))
     versioned = 0
     for file_id, source in sources.items():
-        if not source.lower().endswith((".exe", ".dll")):
+        if not source.lower().endswith((".exe", ".dll")) or pe_version(source) is None:
             continue
-        file_version = pe_version(source)
-        if file_version is None:
-            continue
-        query(package, f"UPDATE `File` SET `Version` = {quoted(file_version)}, `Language` = '0' "
+        query(package, f"UPDATE `File` SET `Version` = {quoted(ALWAYS_NEWER)}, `Language` = '0' "
               f"WHERE `File` = {quoted(file_id)}")
         query(package, f"DELETE FROM `MsiFileHash` WHERE `File_` = {quoted(file_id)}")
         versioned += 1
     if versioned == 0:
         sys.exit("make-msi: no shipped program or DLL carries a version resource")
+
+    for element in authoring.iter():
+        if element.tag.endswith("RegistryValue") and element.get("Root") == "HKMU":
+            query(package, f"UPDATE `Registry` SET `Root` = {HKMU} WHERE `Root` = 4")
+        if element.tag.endswith("RemoveFolder") and element.get("Directory"):
+            query(package, f"UPDATE `RemoveFile` SET `DirProperty` = "
+                  f"{quoted(element.get('Directory'))} WHERE `FileKey` = {quoted(element.get('Id'))}")
     # last: each change above saved the package with the time it ran
     run(sys.executable, "-B", os.path.join(HERE, "msi-summary.py"), package, str(seconds),
         str(CODEPAGE))

@@ -140,6 +140,32 @@ run_installed() {
             "with exit code 0 (above)"
 }
 
+# start_installed EXE: starts the installed program on this run's display and waits for its main
+# window, leaving it running (started_pid, started_window) while other commands run beside it.
+start_installed() {
+    timeout 600 wine "$1" >/dev/null 2>&1 &
+    started_pid=$!
+    started_window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Ворнел v\.' \
+        2>/dev/null | head -n 1 || true)
+    [[ -n $started_window ]] || fail "$1 showed no main window within 120 s"
+}
+
+# quit_started: ends the program start_installed started with Ctrl+Q (pressed again while its
+# window stays: under Wine the first press in a window just shown is lost now and then).
+quit_started() {
+    local press
+    for press in 1 2 3; do
+        [[ -n $started_window ]] && xdotool windowactivate --sync "$started_window" \
+            key --clearmodifiers ctrl+q 2>/dev/null
+        timeout 10 tail --pid="$started_pid" -f /dev/null && break
+    done
+    if kill -0 "$started_pid" 2>/dev/null; then
+        fail "the running program did not end on Ctrl+Q"
+        kill "$started_pid" 2>/dev/null || true
+    fi
+    timeout 120 wineserver -w || true
+}
+
 # check_texts WHAT FOLDER: the README and the licences are installed beside the program.
 check_texts() {
     local text
@@ -151,14 +177,45 @@ check_texts() {
     done
 }
 
-# check_upgraded WHAT FOLDER SHIPPED: exactly the files SHIPPED holds, so none that only the older
-# version shipped, and its vornel.exe.
+# file_hashes FOLDER-OR-ZIP: the SHA-256 of every file, one "HASH  ./PATH" a line in the order of
+# the paths, without the uninstaller that the NSIS installer adds; of a zip, the files of its
+# folder Vornel/.
+file_hashes() {
+    if [[ $1 == *.zip ]]; then
+        python3 -B -c 'import hashlib, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    for entry in z.infolist():
+        if not entry.is_dir():
+            name = entry.filename.split("/", 1)[1]
+            print(f"{hashlib.sha256(z.read(entry)).hexdigest()}  ./{name}")' "$1"
+    else
+        (cd "$1" && find . -type f ! -path ./uninstall.exe -exec sha256sum {} +)
+    fi | LC_ALL=C sort -k 2
+}
+
+# check_upgraded WHAT FOLDER SHIPPED: FOLDER holds exactly the files SHIPPED (a folder or the zip)
+# holds, so none that only the older version shipped, each of them byte for byte.
 check_upgraded() {
-    if ! diff <(file_list "$3") <(file_list "$2") >/dev/null; then
-        fail "$1: the files differ from what ships: $(diff <(file_list "$3") <(file_list "$2") |
-            grep '^[<>]' | tr '\n' ' ')"
-    fi
-    cmp -s "$3/vornel.exe" "$2/vornel.exe" || fail "$1: vornel.exe is not the one that ships"
+    local differ
+    differ=$(diff <(file_hashes "$3") <(file_hashes "$2") |
+        sed -n 's/^\([<>]\) \(.\{12\}\)[0-9a-f]*  \.\//\1 \2… /p' || true)
+    [[ -z $differ ]] ||
+        fail "$1: the files are not those that ship (< shipped, > installed, SHA-256):" \
+            "$(echo "$differ" | tr '\n' ' ')"
+}
+
+# pending_query FILE: the command line that writes PendingFileRenameOperations into FILE.
+session_manager='System\CurrentControlSet\Control\Session Manager'
+pending_query() {
+    printf 'reg query "HKLM\\%s" /v PendingFileRenameOperations /reg:64 >%s 2>&1' \
+        "$session_manager" "$1"
+}
+
+# printed FILE: what a command line of the batch file wrote into FILE (a Windows name in C:\).
+printed() {
+    local file=$drive_c/${1#C:\\}
+    [[ -f $file ]] && tr -d '\r' <"$file" | sed 's/ *$//'
+    rm -f "$file"
 }
 
 # Ends the check: its failures, or the line saying what held.
