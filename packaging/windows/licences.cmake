@@ -50,10 +50,14 @@ function(vornel_windows_texts out dir)
         DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${readme_text}
         COMMENT "Writing README.txt from README.md"
         VERBATIM)
+    # The page for IT names only what an administrator has: no file of the sources, no page
+    # that does not ship. Every page's lines are 80 columns at most.
+    set(shipped_only_tables "")
+    set(shipped_only_windows-it --shipped-only)
     foreach(page tables windows-it)
         add_custom_command(OUTPUT ${dir}/${page}.txt
-            COMMAND ${VORNEL_PYTHON3} -B ${readme_text} ${PROJECT_SOURCE_DIR}/docs/${page}.md
-                ${dir}/${page}.txt
+            COMMAND ${VORNEL_PYTHON3} -B ${readme_text} ${shipped_only_${page}}
+                ${PROJECT_SOURCE_DIR}/docs/${page}.md ${dir}/${page}.txt
             DEPENDS ${PROJECT_SOURCE_DIR}/docs/${page}.md ${readme_text}
             COMMENT "Writing ${page}.txt from docs/${page}.md"
             VERBATIM)

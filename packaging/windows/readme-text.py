@@ -3,13 +3,15 @@
 """Turns the project's Markdown pages into the plain texts that ship on Windows.
 
 readme-text.py --readme README.md README.txt
-readme-text.py PAGE.md PAGE.txt
+readme-text.py [--shipped-only] PAGE.md PAGE.txt
 
 With --readme, the text is the README a Windows user reads in Notepad beside the program: the
 sections that are not for that user are left out (LEFT_OUT: the Linux package, the screenshots,
-which the package does not carry, the developers' part), the pages it names that ship beside it
-are named by their shipped names (CARRIED), and it fails when it names a file of the sources that
-the package does not carry, or when a line is wider than 80 columns.
+which the package does not carry, the developers' part), and the pages it names that ship beside
+it are named by their shipped names (CARRIED). The README, and a page made with --shipped-only
+(the page for IT), fail when they name a file of the sources that the package does not carry or
+link a page that does not ship beside them; every page fails when a line is wider than 80
+columns, a command of a code block too (it is not broken: the page's source has to be).
 
 Notepad shows a UTF-8 file as such when it starts with a byte-order mark, and breaks lines only
 at CR LF on older Windows: the text is written that way. Headings become lines underlined with
@@ -34,7 +36,10 @@ LEFT_OUT = {"Linux", "Внешний вид", "Снимки экрана", "Дл
 CARRIED = {"docs/tables.md": "tables.txt", "docs/windows-it.md": "windows-it.txt"}
 # a file or folder of the sources, which the package does not carry
 SOURCE_PATH = re.compile(r"\b(?:docs|scripts|packaging|core|platform|windows|shell|tests|bench|"
-                         r"fuzz|data|build)/|\b[\w.-]+\.md\b")
+                         r"fuzz|data|build|winget)/|"
+                         r"\b[\w.-]+\.(?:md|py|sh|cmake|json|wxs|nsi|cpp|h)\b")
+# the pages a link reaches, as written (relative ones), for the check that each ships
+linked = []
 
 
 def width(text):
@@ -73,6 +78,8 @@ def inline(text):
 
     def link(match):
         label, target = match.group(1), match.group(2)
+        if not re.match(r"(?:https?|mailto):|#", target):
+            linked.append(target.partition("#")[0])
         if re.match(r"(?:https?|mailto):", target) and target not in label:
             return f"{label} ({target.removeprefix('mailto:')})"
         return label
@@ -249,14 +256,14 @@ def convert(markdown, readme=False):
             continue
         heading = re.match(r"(#{1,6})\s+(.*?)\s*#*\s*$", line)
         if heading:
-            text = inline(heading.group(2))
+            text = wrap(inline(heading.group(2)))
             level = len(heading.group(1))
             blank()
             if out:
                 out.append("")
-            out.append(text)
+            out += text
             if level <= 3:
-                out.append("=-~"[level - 1] * width(text))
+                out.append("=-~"[level - 1] * max(width(line) for line in text))
             out.append("")
             i += 1
             continue
@@ -319,29 +326,34 @@ def convert(markdown, readme=False):
     return text + "\n"
 
 
-def readme_faults(text):
-    """What a Windows user's README may not hold: names of files it does not carry, lines wider
-    than 80 columns."""
+def faults_of(text, shipped_only):
+    """What a shipped text may not hold: lines wider than 80 columns; and, where SHIPPED_ONLY,
+    names of files the package does not carry and links to pages that do not ship."""
     faults = []
     for number, line in enumerate(text.split("\n"), 1):
-        if SOURCE_PATH.search(line):
+        if shipped_only and SOURCE_PATH.search(line):
             faults.append(f"line {number} names a file the package does not carry: {line.strip()}")
         if width(line) > 80:
             faults.append(f"line {number} is {width(line)} columns wide: {line.strip()}")
+    shipped = {page.rpartition("/")[2] for page in CARRIED}
+    if shipped_only:
+        faults += [f"it links {target}, which does not ship beside it" for target in linked
+                   if target and target.rpartition("/")[2] not in shipped]
     return faults
 
 
 def main(argv):
     readme = argv[1:2] == ["--readme"]
-    if readme:
+    shipped_only = readme or argv[1:2] == ["--shipped-only"]
+    if argv[1:2] in (["--readme"], ["--shipped-only"]):
         argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         sys.exit(__doc__.strip())
     with open(argv[1], encoding="utf-8") as f:
         text = convert(f.read(), readme)
-    faults = readme_faults(text) if readme else []
+    faults = faults_of(text, shipped_only)
     if faults:
-        sys.exit(f"readme-text: {argv[1]} makes a README.txt that\n  " + "\n  ".join(faults))
+        sys.exit(f"readme-text: {argv[1]} makes a text that\n  " + "\n  ".join(faults))
     with open(argv[2], "w", encoding="utf-8-sig", newline="\r\n") as f:
         f.write(text)
 
