@@ -12,6 +12,14 @@ void clearClipboard()
     QGuiApplication::clipboard()->clear();
 }
 
+void clearClipboardIfItHolds(const QStringList &texts)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString held = clipboard->text();
+    if (!held.isEmpty() && texts.contains(held))
+        clipboard->clear();
+}
+
 void setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);

@@ -45,7 +45,11 @@ CalculatorBase::CalculatorBase(std::span<const platform::ControlEntry> controls,
                    Qt::WindowCloseButtonHint);
 
     const StandardMenus menus = addStandardMenus(this, WithNewCommand::Yes);
-    connect(menus.fileNew, &QAction::triggered, this, [this] { newCommand(); });
+    connect(menus.fileNew, &QAction::triggered, this, [this] {
+        // New starts the next member: the clipboard keeps the result for the report it goes to.
+        setReport(std::nullopt);
+        newCommand();
+    });
     connect(menus.helpText, &QAction::triggered, this, &CalculatorBase::helpRequested);
     connect(menus.helpAbout, &QAction::triggered, this, &CalculatorBase::aboutRequested);
     connect(menus.reportJournal, &QAction::triggered, this, &CalculatorBase::journalRequested);
@@ -124,6 +128,10 @@ void CalculatorBase::copyReportLine()
 
 void CalculatorBase::withdrawResult()
 {
+    // The first edit after a result also takes it off the clipboard, where it would stand for
+    // inputs it was not computed from; what the user copied since stays.
+    if (m_report)
+        platform::clearClipboardIfItHolds({m_report->clipboard, m_report->line});
     setReport(std::nullopt);
     clearResult();
 }

@@ -17,8 +17,9 @@
 // they stand; on a refusal shows the one warning box, moves the focus to the control to correct
 // and selects its text; on a result, which the subclass has shown, runs the subclass's step after
 // the result (a note box), puts the result's text on the clipboard and lets the subclass announce
-// it. The inputs the subclass names (watchInputs) take the result away on every edit: a result
-// never stands beside inputs it was not computed from. A subclass supplies its control table,
+// it. The inputs the subclass names (watchInputs) take the result away on every edit, from the
+// window and from the clipboard if it still holds it: a result never stands beside inputs it was
+// not computed from. New keeps the clipboard. A subclass supplies its control table,
 // its calculation, what New does, and how it announces a result.
 
 #include "platform/formbuilder.h"
@@ -99,7 +100,8 @@ protected:
     // the result away; a click into a text field selects its whole text and the keypad's
     // decimal key types the user's separator there; a list that takes no typing answers Enter.
     void watchInputs(const QList<QWidget *> &inputs);
-    // Takes the result away, and the copy command with it; the clipboard keeps what it holds.
+    // Takes the result away, and the copy command with it, and empties the clipboard if it still
+    // holds that result or its line.
     void withdrawResult();
     // Keeps `report` for the copy command, which is enabled exactly while there is one.
     void setReport(const std::optional<Report> &report);

@@ -48,6 +48,7 @@ NOTE = "Примечание к таблице"
 JOURNAL = "Журнал расчётов"
 SAVE_DIALOG = "Сохранить журнал"
 SENTINEL = "-- nothing selected --"
+OTHER_PROGRAM = "скопировано в другой программе"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
          TABLED1: trees.FORM4, MEMBER: trees.FORM5,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
@@ -517,9 +518,10 @@ class Walk:
               f"Ctrl+Shift+C: the line of {example} as HTML is {offered!r}")
 
     def edit_withdraws_result(self, form2):
-        """After a result, an edited input takes it away: the result field empties and
-        Ctrl+Shift+C has no line to copy, while the clipboard keeps the result. From the units
-        list, where the last calculation left the focus, and back to it."""
+        """After a result, an edited input takes it away: the result field empties, Ctrl+Shift+C
+        has no line to copy and the clipboard no longer holds the result; a text another program
+        copied after the result stays through the edit. From the units list, where the last
+        calculation left the focus, and back to it."""
         self.x.key("shift+Tab", "End", "BackSpace")
         self.x.type("0")
         self.x.key("ctrl+shift+c")
@@ -528,12 +530,21 @@ class Walk:
         self.close_by_window_manager(self.open_help(form2), HELP)
         self.x.activate(form2)
         self.expect_result_field(form2, "", "Ry edited after its result")
-        check(self.clipboard() == self.num("0.741"),
-              f"the clipboard after an edit and Ctrl+Shift+C: {self.clipboard()!r}")
+        self.expect_clipboard_empty("Ry edited after its result, then Ctrl+Shift+C")
+
         self.x.key("Tab")
+        self.calculate(form2, ("64", "3150", "кгс/см2"), "0.741", "Table 72, Ry typed again")
+        self.x.set_selection(OTHER_PROGRAM, "clipboard")
+        self.expect_clipboard(OTHER_PROGRAM, "another program's copy")
+        self.x.key("shift+Tab", "End", "BackSpace")
+        self.x.type("0")
+        self.x.key("Tab")
+        self.expect_result_field(form2, "", "Ry edited after another program's copy")
+        check(self.clipboard() == OTHER_PROGRAM,
+              f"an edit after another program's copy: the clipboard holds {self.clipboard()!r}")
 
     def refused_input(self, form2):
-        # the clipboard holds 0.741 from the last case; typed lower-case units are refused
+        # the clipboard holds another program's text; typed lower-case units are refused
         self.x.key("ctrl+a")
         self.type_field("мпа")
         self.x.key("Return")
@@ -953,7 +964,7 @@ def walk(x, binary, lang, bus, wine=False):
 
     cases += [
         ("Table 72 from the keyboard: two calculations, the clipboard in this locale", t72),
-        ("an edited input takes the result away, the clipboard keeps it",
+        ("an edited input takes the result away, from the clipboard too",
          lambda: w.edit_withdraws_result(state["form2"])),
         ("a refused input: one warning box, the clipboard emptied", lambda: w.refused_input(
             state["form2"])),

@@ -10,9 +10,11 @@
 #include "windowtestkit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -176,6 +178,14 @@ private:
         settle();
     }
 
+    // The row's calculation that runs, by a click on "Расчет".
+    void calculateTheExample()
+    {
+        text1->setText(calculator->first);
+        setSecond(calculator->second);
+        clickCalculate();
+    }
+
     // The note box a result brings, when the calculator shows one.
     qsizetype notes() const { return calculator->showsNote ? 1 : 0; }
 
@@ -247,9 +257,7 @@ private Q_SLOTS:
     {
         QVERIFY(open());
         BoxRecorder recorder;
-        text1->setText(calculator->first);
-        setSecond(calculator->second);
-        clickCalculate();
+        calculateTheExample();
         QCOMPARE(text3->text(), calculator->shown);
         platform::setClipboardText(QStringLiteral("elsewhere"));
 
@@ -314,10 +322,9 @@ private Q_SLOTS:
         QCOMPARE(listSizesAfter, listSizes);
     }
 
-    // After a result, a change of an input or of the units list takes the result away and
-    // disables the copy with its derivation; the clipboard keeps the result it was given, and
-    // nothing is announced (the journal keeps its row). Moving through the fields changes
-    // nothing.
+    // After a result, a change of an input or of the units list takes the result away, from the
+    // clipboard too, and disables the copy with its derivation; nothing is announced (the journal
+    // keeps its row). Moving through the fields changes nothing.
     void editingAfterAResultWithdrawsIt_data()
     {
         QTest::addColumn<QString>("calculator");
@@ -358,9 +365,7 @@ private Q_SLOTS:
         QFETCH(bool, withdraws);
         QVERIFY(open());
         BoxRecorder recorder;
-        text1->setText(calculator->first);
-        setSecond(calculator->second);
-        clickCalculate();
+        calculateTheExample();
         auto *copy = window->findChild<QAction *>(QStringLiteral("mnuReportCopy"));
         QVERIFY(copy && copy->isEnabled());
         QCOMPARE(text3->text(), calculator->shown);
@@ -375,24 +380,76 @@ private Q_SLOTS:
 
         QCOMPARE(text3->text(), withdraws ? QString() : calculator->shown);
         QCOMPARE(copy->isEnabled(), !withdraws);
-        QCOMPARE(clipboardText(), calculator->shown);
+        const QString left = withdraws ? QString() : calculator->shown;
+        QCOMPARE(clipboardText(), left);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         settle();
         if (withdraws)
-            QCOMPARE(clipboardText(), calculator->shown); // no line of a withdrawn result
+            QCOMPARE(clipboardText(), left); // no line of a withdrawn result
         QCOMPARE(announced.size(), 0);
         QCOMPARE(recorder.boxes.size(), notes());
+    }
+
+    // The first edit after a result empties the clipboard only if it still holds what the window
+    // put there, the result or its line (text and HTML); what was copied since, here or in
+    // another program, stays. A later edit finds no result and leaves the clipboard alone.
+    void anEditTakesOnlyTheResultOffTheClipboard_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<QString>("copiedSince"); // empty: nothing, "line": Ctrl+Shift+C
+        QTest::addColumn<bool>("emptied");
+        addCalculatorRows("the result", [](QTestData &row) { row << QString() << true; });
+        addCalculatorRows("its line",
+                          [](QTestData &row) { row << QStringLiteral("line") << true; });
+        addCalculatorRows("another text", [](QTestData &row) {
+            row << QStringLiteral("из другой программы") << false;
+        });
+    }
+    void anEditTakesOnlyTheResultOffTheClipboard()
+    {
+        QFETCH(QString, copiedSince);
+        QFETCH(bool, emptied);
+        QVERIFY(open());
+        BoxRecorder recorder;
+        calculateTheExample();
+        QCOMPARE(clipboardText(), calculator->shown);
+        if (copiedSince == QLatin1String("line")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            settle();
+            QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+            QVERIFY(clipboardText().size() > calculator->shown.size());
+        } else if (!copiedSince.isEmpty()) {
+            QGuiApplication::clipboard()->setText(copiedSince);
+        }
+        const QString held = clipboardText();
+
+        text1->setFocus();
+        QTest::keyClick(text1, Qt::Key_End);
+        QTest::keyClick(text1, Qt::Key_5);
+        settle();
+        QCOMPARE(text3->text(), QString());
+        QCOMPARE(clipboardText(), emptied ? QString() : held);
+        if (emptied) {
+            const QMimeData *left = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(!left || !left->hasHtml());
+        }
+
+        // Copied after the result has gone, a text stays through every later edit.
+        QGuiApplication::clipboard()->setText(calculator->shown);
+        QTest::keyClick(text1, Qt::Key_Backspace);
+        settle();
+        QCOMPARE(clipboardText(), calculator->shown);
     }
 
     void newEmptiesTheFieldsAndKeepsTheClipboard_data() { addCalculators(); }
     void newEmptiesTheFieldsAndKeepsTheClipboard()
     {
         QVERIFY(open());
-        text1->setText(calculator->first);
-        setSecond(calculator->second);
-        text3->setText(calculator->shown);
-        platform::setClipboardText(calculator->shown);
+        BoxRecorder recorder;
+        calculateTheExample();
+        QCOMPARE(clipboardText(), calculator->shown);
         secondField()->setFocus();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
@@ -473,9 +530,7 @@ private Q_SLOTS:
     {
         QVERIFY(open());
         BoxRecorder recorder;
-        text1->setText(calculator->first);
-        setSecond(calculator->second);
-        clickCalculate();
+        calculateTheExample();
         QCOMPARE(clipboardText(), calculator->shown);
         setSecond(calculator->outOfRangeSecond);
         clickCalculate();

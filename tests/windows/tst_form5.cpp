@@ -247,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(get<QComboBox>(QStringLiteral("Combo2"))->isEnabled());
     }
 
-    // Every edit of an input takes the result away, and with it the copy command.
+    // Every edit of an input takes the result away, and with it the copy command and the result
+    // on the clipboard.
     void everyEditWithdraws_data()
     {
         QTest::addColumn<QString>("control");
@@ -273,8 +274,7 @@ private Q_SLOTS:
         for (const QString &name : outputFields + QStringList {"Text15", "Text16"})
             QCOMPARE(get(name)->text(), QString());
         QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnuReportCopy"))->isEnabled());
-        // The clipboard keeps what it was given.
-        QCOMPARE(clipboardText(), e.result);
+        QCOMPARE(clipboardText(), QString());
     }
 
     // The keypad's decimal key types the user's separator into a number, and a point into the
