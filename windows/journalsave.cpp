@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "windows/journalsave.h"
 
-#include "core/journalxlsx.h"
 #include "platform/filesave.h"
 #include "platform/messagebox.h"
+#include "platform/module.h"
 #include "platform/numbers.h"
 #include "windows/journalmodel.h"
+#include "windows/workbookmodule.h"
 
 #include <QDir>
 
@@ -36,11 +37,18 @@ void saveJournalAs(QWidget *owner, const JournalModel &journal)
     std::optional<QString> reason;
     switch (choice->kind) {
     case Xlsx: {
+        QString notLoaded;
+        const auto *workbook = platform::module<WorkbookModule>(notLoaded);
+        if (!workbook) {
+            reason = QStringLiteral("не загружена библиотека книг Excel (%1)").arg(notLoaded);
+            break;
+        }
         const std::vector<JournalCells> cells = journal.cellsOf(rows);
         const std::string format = spreadsheetDateTimeFormat(platform::journalFormat());
         reason = platform::writeWholeFileFrom(
-            choice->path, [&cells, &format](const std::string &file, const std::string &folder) {
-                return writeJournalXlsx(file, folder, cells, format);
+            choice->path,
+            [workbook, &cells, &format](const std::string &file, const std::string &folder) {
+                return workbook->writeJournal(file, folder, cells, format);
             });
         break;
     }

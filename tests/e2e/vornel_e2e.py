@@ -19,6 +19,8 @@ The walk also reads each window as a screen reader does, over AT-SPI on a sessio
 (atspi.py): the names and roles of its controls (accessible_trees.py), the result field's value,
 and the text of every warning and note, which must be the expected message word for word. Where
 no AT-SPI exists (the Windows build under Wine), the caller turns this off with --no-atspi.
+On Linux the walk reads the program's memory map too: the workbook's libraries (libxlsxwriter
+with libminizip and libcrypto) are mapped only from the first save of a workbook on.
 """
 
 import argparse
@@ -47,6 +49,9 @@ INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
 JOURNAL = "Журнал расчётов"
 SAVE_DIALOG = "Сохранить журнал"
+# The workbook's module and the libraries it pulls in, which the Linux build loads at the first
+# save of a workbook and not before (the Windows build links them into the program).
+WORKBOOK_LIBRARIES = ("libvornel-workbook.so", "libxlsxwriter.so", "libminizip.so", "libcrypto.so")
 SENTINEL = "-- nothing selected --"
 OTHER_PROGRAM = "скопировано в другой программе"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
@@ -279,6 +284,7 @@ class Walk:
         self.chosen_type = {}  # the type of section chosen last, by the id of Table D.1's window
         self.main = None
         self.main_focus = 0  # which of the main window's five buttons holds the focus
+        self.workbook_saved = False
 
     def num(self, text):
         """A number as the user of this locale types and reads it."""
@@ -877,6 +883,21 @@ class Walk:
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
                 field("Height"))
 
+    def mapped_workbook_libraries(self):
+        """Those of WORKBOOK_LIBRARIES the program has mapped now (/proc/PID/maps)."""
+        with open(f"/proc/{self.app.pid}/maps") as maps:
+            paths = {line.split()[-1] for line in maps if "/" in line}
+        return [name for name in WORKBOOK_LIBRARIES
+                if any(os.path.basename(path).startswith(name) for path in paths)]
+
+    def expect_workbook_libraries(self, loaded, when):
+        if self.wine:
+            return
+        mapped = self.mapped_workbook_libraries()
+        want = list(WORKBOOK_LIBRARIES) if loaded else []
+        check(mapped == want, f"{when}, the program has mapped {mapped or 'none'} of "
+                              f"{', '.join(WORKBOOK_LIBRARIES)}; expected {want or 'none'}")
+
     def save_journal(self, journal, want):
         """Ctrl+S in the journal JOURNAL saves every row, the header row WANT[0] first, as CSV and
         then as HTML, by the filter chosen in the save dialog; each file read back as a
@@ -884,6 +905,8 @@ class Walk:
         for suffix in ("xlsx", "csv", "html"):
             # a new name each time: the dialog would ask before replacing a file
             path = os.path.join(self.x.env["XDG_RUNTIME_DIR"], f"journal-{len(want) - 1}-rows")
+            if suffix == "xlsx" and not self.workbook_saved:
+                self.expect_workbook_libraries(False, "before the first workbook is saved")
             self.x.activate(journal)
             self.x.key("ctrl+s")
             self.open_window(SAVE_DIALOG)
@@ -904,6 +927,8 @@ class Walk:
             data = wait_until(f"the journal saved as {path}",
                               lambda: os.path.exists(path) and open(path, "rb").read(), 5)
             if suffix == "xlsx":
+                self.expect_workbook_libraries(True, "once a workbook is saved")
+                self.workbook_saved = True
                 rows = workbook_rows(path, self.sep, long_year=len(want[1][0].split()[0].split("/")[-1]) == 4)
             elif suffix == "csv":
                 check(data.startswith(b"\xef\xbb\xbf"), f"{path} begins with {data[:8]!r}")
