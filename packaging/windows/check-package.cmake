@@ -8,7 +8,7 @@
 #
 # cmake -DZIP=file.zip -DWORK=scratch -DOBJDUMP=objdump -DWINDRES=windres
 #       -DSYSTEM_DLLS=system-dlls.txt -DVERSION=x.y.z -DREADME=README.md -DLICENSE=LICENSE
-#       -DQT_SOURCE="qt6-base version" -P check-package.cmake
+#       -DQT_SOURCE="qt6-base version" -DPYTHON3=python3 -P check-package.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 
@@ -148,6 +148,16 @@ if(EXISTS ${root}/README.txt)
         endif()
     endforeach()
 endif()
+
+# The README and the page for IT, as they ship, name no file of the sources and no page that
+# does not ship; no line of them or of the tables' page is wider than 80 columns.
+foreach(args "--shipped-only;${root}/README.txt;${root}/windows-it.txt" "${root}/tables.txt")
+    execute_process(COMMAND ${PYTHON3} -B ${CMAKE_CURRENT_LIST_DIR}/readme-text.py --check ${args}
+        RESULT_VARIABLE status ERROR_VARIABLE error)
+    if(NOT status EQUAL 0)
+        fail("${error}")
+    endif()
+endforeach()
 
 # Every licence text a shipped copyright file names by its place on a Debian system ships, whole,
 # under licenses/common-licenses/.

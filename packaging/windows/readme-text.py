@@ -4,6 +4,7 @@
 
 readme-text.py --readme README.md README.txt
 readme-text.py [--shipped-only] PAGE.md PAGE.txt
+readme-text.py --check [--shipped-only] TEXT.txt...
 
 With --readme, the text is the README a Windows user reads in Notepad beside the program: the
 sections that are not for that user are left out (LEFT_OUT: the Linux package, the screenshots,
@@ -12,6 +13,7 @@ it are named by their shipped names (CARRIED). The README, and a page made with 
 (the page for IT), fail when they name a file of the sources that the package does not carry or
 link a page that does not ship beside them; every page fails when a line is wider than 80
 columns, a command of a code block too (it is not broken: the page's source has to be).
+--check applies the same rules to texts as they ship, and exits with 1 when one breaks them.
 
 Notepad shows a UTF-8 file as such when it starts with a byte-order mark, and breaks lines only
 at CR LF on older Windows: the text is written that way. Headings become lines underlined with
@@ -342,7 +344,21 @@ def faults_of(text, shipped_only):
     return faults
 
 
+def check(argv):
+    shipped_only = argv[:1] == ["--shipped-only"]
+    faults = []
+    for name in argv[1:] if shipped_only else argv:
+        with open(name, encoding="utf-8-sig") as f:
+            text = f.read().replace("\r\n", "\n")
+        faults += [f"{name}: {fault}" for fault in faults_of(text, shipped_only)]
+    if faults:
+        sys.exit("readme-text: the texts break the rules of what ships:\n  " +
+                 "\n  ".join(faults))
+
+
 def main(argv):
+    if argv[1:2] == ["--check"]:
+        return check(argv[2:])
     readme = argv[1:2] == ["--readme"]
     shipped_only = readme or argv[1:2] == ["--shipped-only"]
     if argv[1:2] in (["--readme"], ["--shipped-only"]):
