@@ -34,26 +34,48 @@ QString filterOf(const FileKind &kind)
     return kind.name + QStringLiteral(" (*.") + kind.suffix + u')';
 }
 
+// The save dialog of the run. Qt's file dialog writes its state (the folder, the history, the
+// view) into the user's settings when it is destroyed: the registry on Windows
+// (HKCU\Software\QtProject), ~/.config/QtProject.conf elsewhere. A settings format of the
+// program's own made the default cannot stop it: the dialog opens its settings with the
+// constructor that always takes the native format. The program keeps nothing between runs, so
+// the one dialog is made on first use and never destroyed: it goes with the process, and what
+// it remembers with it.
+QFileDialog &dialogOfTheRun()
+{
+    static QFileDialog *const dialog = new QFileDialog;
+    return *dialog;
+}
+
 std::optional<DialogAnswer> runDialog(QWidget *owner, const QString &caption,
                                       const QString &suggested, const QStringList &filters,
                                       const QList<FileKind> &kinds)
 {
-    QFileDialog dialog(owner, caption);
+    QFileDialog &dialog = dialogOfTheRun();
+    // Owned by the window that asks while it is shown, and by none after it: a window that
+    // closes must not take the dialog with it.
+    dialog.setParent(owner, dialog.windowFlags());
+    dialog.setWindowTitle(caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
     // A name typed without a suffix takes the chosen filter's, before the dialog asks whether
     // to replace an existing file of that name.
     dialog.setDefaultSuffix(kinds.first().suffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &filters, &kinds](const QString &filter) {
-                         const qsizetype kind = filters.indexOf(filter);
-                         if (kind >= 0)
-                             dialog.setDefaultSuffix(kinds[kind].suffix);
-                     });
+    const QMetaObject::Connection suffixOfFilter =
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, &filters, &kinds](const QString &filter) {
+                             const qsizetype kind = filters.indexOf(filter);
+                             if (kind >= 0)
+                                 dialog.setDefaultSuffix(kinds[kind].suffix);
+                         });
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    QObject::disconnect(suffixOfFilter);
+    dialog.setParent(nullptr, dialog.windowFlags());
+    if (!accepted)
         return std::nullopt;
     return DialogAnswer {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }

@@ -91,10 +91,11 @@ platform::WarningBoxHandler defaultHandler()
     };
 }
 
-// Qt's own windows that outlive the widget they served by design: the tool tip's label.
-bool isQtsOwn(const QWidget *window)
+// Windows that outlive the widget they served by design: Qt's tool tip label, and the save
+// dialog of the run, which is never destroyed (platform/filesave.h).
+bool outlivesByDesign(const QWidget *window)
 {
-    return window->inherits("QTipLabel");
+    return window->inherits("QTipLabel") || window->inherits("QFileDialog");
 }
 } // namespace
 
@@ -132,7 +133,7 @@ void endGuiTest()
     QStringList leftBehind;
     QList<QPointer<QWidget>> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->parentWidget() || isQtsOwn(window))
+        if (window->parentWidget() || outlivesByDesign(window))
             continue;
         leftBehind << QStringLiteral("%1 «%2»%3")
                           .arg(QString::fromLatin1(window->metaObject()->className()),
