@@ -5,6 +5,7 @@
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
 #include "platform/windowgeometry.h"
+#include "shell/startuptrace.h"
 #include "windows/standardmenus.h"
 
 #include <QAction>
@@ -80,6 +81,7 @@ Form1::Form1(QWidget *parent)
     connect(menus.helpAbout, &QAction::triggered, this, &Form1::aboutRequested);
     connect(menus.reportJournal, &QAction::triggered, this, &Form1::journalRequested);
     connect(menus.reportSave, &QAction::triggered, this, &Form1::journalSaveRequested);
+    startupStage("menus");
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -121,11 +123,13 @@ Form1::Form1(QWidget *parent)
         });
     }
     platform::controlNamed<QPushButton>(built, "Command1")->setFocus();
+    startupStage("controls");
 
     platform::resizeToClientArea(
         this,
         platform::layOutForText(
             controls, built, platform::twipsToSize(clientWidthTwips, clientHeightTwips, client)));
+    startupStage("layout");
 }
 
 void Form1::closeEvent(QCloseEvent *event)

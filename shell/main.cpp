@@ -3,17 +3,22 @@
 // table D.1 of SP 16.13330.2011. Starts the shell, which shows the main window.
 #include "platform/toolkittranslation.h"
 #include "shell/shell.h"
+#include "shell/startuptrace.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    vornel::startupStage("main");
     QApplication app(argc, argv);
+    vornel::startupStage("application");
     // Ties the windows to the installed desktop entry (its icon and name in docks and panels).
     QGuiApplication::setDesktopFileName(QStringLiteral("vornel"));
     vornel::platform::installToolkitTranslation();
+    vornel::startupStage("translation");
     vornel::Shell shell;
     QObject::connect(&shell, &vornel::Shell::noWindowOpen, &app, &QCoreApplication::quit);
     shell.start();
+    vornel::startupStage("shown");
     return app.exec();
 }

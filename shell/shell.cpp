@@ -3,6 +3,7 @@
 
 #include "platform/windowgeometry.h"
 #include "shell/programicon.h"
+#include "shell/startuptrace.h"
 #include "windows/calculators.h"
 #include "windows/journalsave.h"
 
@@ -44,6 +45,7 @@ Shell::Shell(QObject *parent)
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
+    startupStage("icon");
 
     connect(m_form1.get(), &Form1::tableChosen, this, &Shell::openTable);
     connect(m_form1.get(), &Form1::memberCheckChosen, this, &Shell::openMemberCheck);
@@ -70,6 +72,7 @@ Shell::~Shell()
 void Shell::start()
 {
     platform::centreWindow(m_form1.get());
+    traceFirstPaint(m_form1.get());
     m_form1->show();
 }
 
