@@ -44,7 +44,7 @@ void saveJournalAs(QWidget *owner, const JournalModel &journal)
             break;
         }
         const std::vector<JournalCells> cells = journal.cellsOf(rows);
-        const std::string format = spreadsheetDateTimeFormat(platform::journalFormat());
+        const std::string format(workbookDateTimeFormat);
         reason = platform::writeWholeFileFrom(
             choice->path,
             [workbook, &cells, &format](const std::string &file, const std::string &folder) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The journal saved as an XLSX workbook and read back by a spreadsheet's reader of its own
 // (openpyxl), in a locale with a decimal comma and in one with a point: a number is a number
-// cell, the date and time a date-time cell in the user's date form, a text the text; the header
+// cell, the date and time a date-time cell in ISO's order, a text the text; the header
 // row is bold and frozen, the columns have their widths and the line wraps. Then LibreOffice Calc
 // opens the workbook saved in one locale under the other, as a colleague's spreadsheet would,
 // and keeps every number a number and the date a date.
+#include "core/membercheck.h"
 #include "platform/filesave.h"
 #include "platform/numbers.h"
 #include "windows/journalmodel.h"
@@ -17,11 +18,14 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <clocale>
+#include <cmath>
 
 using namespace vornel;
 using namespace vornel::test;
@@ -154,6 +158,81 @@ void verifyCells(const QJsonArray &rows)
     }
 }
 
+// Runs LibreOffice headless in `locale` on `file`, converting it to `kind` into `folder`; the
+// failure, or empty.
+QString convertInOffice(const QString &file, const QString &kind, const QString &folder,
+                        const QString &locale)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QProcess office;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
+    environment.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+    office.setProcessEnvironment(environment);
+    office.start(
+        soffice,
+        {QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"),
+         QStringLiteral("--headless"), QStringLiteral("--convert-to"), kind,
+         QStringLiteral("--outdir"), folder, file});
+    if (!office.waitForFinished(180000))
+        return QStringLiteral("soffice did not finish: ") + office.errorString();
+    if (office.exitCode() != 0)
+        return QStringLiteral("soffice failed: ") +
+            QString::fromUtf8(office.readAllStandardError());
+    return {};
+}
+
+// A word of a page of a PDF, with its box in points from the page's top left corner.
+struct PdfWord
+{
+    QString text;
+    double left, top, right, bottom;
+};
+struct PdfPage
+{
+    double width = 0, height = 0;
+    QList<PdfWord> words;
+};
+
+// The pages of the PDF `path` as pdftotext -bbox reads them; none, with `failure` set, where it
+// cannot.
+QList<PdfPage> pdfWords(const QString &path, QString &failure)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        failure = QStringLiteral("pdftotext failed: ") + reader.errorString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    QList<PdfPage> pages;
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" )re"
+                       R"re(yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            pages.append({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        } else if (!pages.isEmpty()) {
+            QString text = m.captured(7);
+            text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            pages.last().words.append({text, m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                       m.captured(5).toDouble(), m.captured(6).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// `text` without blanks and the bar of λ̄, which a PDF's text may keep apart from its letter.
+QString squeezed(QString text)
+{
+    text.remove(QChar(0x0304));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
 } // namespace
 
 class JournalXlsxTest : public QObject
@@ -173,10 +252,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("dateFormat"); // the date-time cells' number format
+        // ISO's order in every locale: 1/4/27 would be April the first to a Russian reader
         QTest::newRow("Russian") << "ru_RU"
-                                 << R"(dd\.mm\.yyyy hh:mm:ss)";
+                                 << "yyyy-mm-dd hh:mm";
         QTest::newRow("American") << "en_US"
-                                  << R"(m\/d\/yy hh:mm:ss)";
+                                  << "yyyy-mm-dd hh:mm";
     }
     void readBackByASpreadsheetsReader()
     {
@@ -219,7 +299,7 @@ private Q_SLOTS:
             }
         }
 
-        // Bold only the header; the date in the user's form; only the line wraps.
+        // Bold only the header; the date in ISO's order; of the rows only the line wraps.
         for (int r = 0; r < rows.size(); ++r) {
             const QJsonArray cells = rows[r].toArray();
             for (int c = 0; c < cells.size(); ++c) {
@@ -293,6 +373,108 @@ private Q_SLOTS:
         // the line as written in the locale it was saved in
         QLocale::setDefault(QLocale(saving));
         verifyCells(found.array()[0].toObject()["rows"].toArray());
+    }
+
+    // The workbook printed, as Calc converts it to PDF: A4 landscape pages, every column on each
+    // page with the header row at its top, and each row's line read whole inside its own row, as
+    // the text of the words between its date and the next row's: a row too low for its wrapped
+    // line would print the line's end over the rows below. The date and time in ISO's order.
+    void printsAsAnAppendix()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            SKIP_OR_FAIL(QStringLiteral("not installed: soffice or pdftotext "
+                                        "(libreoffice-calc-nogui, poppler-utils; scripts/test "
+                                        "installs them)"));
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        MemberInputs inputs;
+        inputs.code = MemberCode::Sp16;
+        const double numbers[] = {1849.31, 100.56, 5.52, 5.52, 8.84, 8.84, 240, 1};
+        for (std::size_t k = 0; k < std::size(numbers); ++k)
+            inputs.numbers[k] = numbers[k];
+        inputs.types = {1, 1};
+        const MemberCheck check = std::get<MemberCheck>(checkMember(inputs));
+        JournalModel model;
+        constexpr int rowCount = 36;
+        for (int r = 0; r < rowCount; ++r) {
+            const QDateTime time(QDate(2027, 1, 3), QTime(9, r, 0));
+            if (r % 3 == 2)
+                model.append(of72, time);
+            else
+                model.append(memberJournalCells(check), time, QStringLiteral("К-%1").arg(r));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("journal.xlsx"));
+        platform::setSaveDialogHandler(
+            [&path](QWidget *, const QString &, const QString &, const QStringList &filters) {
+                return platform::DialogAnswer {path, filters.constFirst()};
+            });
+        BoxRecorder boxes;
+        saveJournalAs(nullptr, model);
+        QVERIFY(boxes.boxes.isEmpty());
+        QString failure =
+            convertInOffice(path, QStringLiteral("pdf"), folder.path(), QStringLiteral("ru_RU"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QList<PdfPage> pages =
+            pdfWords(folder.filePath(QStringLiteral("journal.pdf")), failure);
+        QVERIFY2(!pages.isEmpty(), qPrintable(failure));
+
+        QStringList lines; // each row's line, as the journal shows it
+        for (int r = 0; r < rowCount; ++r)
+            lines.append(model.index(r, int(JournalColumn::Line)).data().toString());
+        int row = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            const PdfPage &page = pages[p];
+            const QString where = QStringLiteral("page %1").arg(p + 1);
+            // A4 landscape, within half a point
+            QVERIFY2(std::abs(page.width - 841.89) < 0.5 && std::abs(page.height - 595.28) < 0.5,
+                     qPrintable(where));
+            // the header row's words at the page's top, every column's
+            QString pageText;
+            for (const PdfWord &word : page.words)
+                pageText += word.text + QLatin1Char(' ');
+            for (const char *heading :
+                 {"Дата", "Элемент", "Таблица", "λ", "Ry", "Единицы", "φ", "Вывод"})
+                QVERIFY2(pageText.contains(QString::fromUtf8(heading)),
+                         qPrintable(where + QStringLiteral(": no column ") + heading));
+            // the rows on this page, by their dates' words: "2027-01-03" then the time
+            QList<double> tops;
+            double lineLeft = 0;
+            for (const PdfWord &word : page.words) {
+                if (word.text == QStringLiteral("Вывод"))
+                    lineLeft = word.left - 2;
+                if (word.text == QStringLiteral("2027-01-03"))
+                    tops.append(word.top);
+            }
+            QVERIFY2(!tops.isEmpty() && lineLeft > 0, qPrintable(where));
+            // fit to the page's width: the lines reach its right side
+            const double right = std::max_element(page.words.begin(), page.words.end(),
+                                                  [](const PdfWord &a, const PdfWord &b) {
+                                                      return a.right < b.right;
+                                                  })
+                                     ->right;
+            QVERIFY2(right > 0.8 * page.width,
+                     qPrintable(where + QStringLiteral(": the text ends at %1 pt").arg(right)));
+            for (int k = 0; k < tops.size(); ++k, ++row) {
+                const double bottom = k + 1 < tops.size() ? tops[k + 1] - 1 : page.height;
+                QString text;
+                for (const PdfWord &word : page.words) {
+                    if (word.left >= lineLeft && word.top >= tops[k] - 1 && word.top < bottom)
+                        text += word.text;
+                }
+                QVERIFY2(row < rowCount, qPrintable(where));
+                QVERIFY2(
+                    squeezed(text) == squeezed(lines[row]),
+                    qPrintable(
+                        QStringLiteral("%1, row %2 reads «%3»").arg(where).arg(row + 1).arg(text)));
+            }
+        }
+        QCOMPARE(row, rowCount);
+        QVERIFY2(pages.size() > 1, "the journal of 36 rows fits one page: no header repeated");
+        // the first row's date and time as the workbook writes them
+        QVERIFY(std::any_of(pages[0].words.begin(), pages[0].words.end(), [](const PdfWord &word) {
+            return word.text == QStringLiteral("09:00");
+        }));
     }
 };
 
