@@ -251,9 +251,11 @@ std::string cellTableHtml(const CellTable &table, std::string_view dateTimeForma
         text += "<tr>";
         for (const JournalCell &cell : row) {
             // A number's cell also carries its value in the notation every spreadsheet reads
-            // alike (sdval with the standard format of sdnum for LibreOffice, x:num for Excel):
-            // pasted where the spreadsheet's locale differs from ours, "0,567" would otherwise be
-            // taken as 567.
+            // alike (sdval for LibreOffice, x:num for Excel): pasted where the spreadsheet's
+            // locale differs from ours, "0,567" would otherwise be taken as 567. Its display
+            // format shows the decimals of its text, in English keywords that LibreOffice turns
+            // into its own locale's (1033;0;), where the standard format had shown k 1,00004 as
+            // «1» in Writer.
             // A date-time is the same serial number with its display format, in English
             // keywords (1033) for LibreOffice and as mso-number-format for Excel.
             if (cell.value && cell.kind == CellKind::DateTime) {
@@ -263,8 +265,13 @@ std::string cellTableHtml(const CellTable &table, std::string_view dateTimeForma
                 text += "<td sdval=\"" + machine + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" +
                     machine + "\" style=\"mso-number-format:&quot;" + format + "&quot;\">";
             } else if (cell.value) {
-                const std::string machine = formatGeneral(*cell.value, ".");
-                text += "<td sdval=\"" + machine + "\" sdnum=\"1033;\" x:num=\"" + machine + "\">";
+                // The value as its text shows it: Calc applies no display format to an HTML
+                // cell, and would show λ̄ 2,131 in every digit it holds.
+                const std::string machine =
+                    formatGeneral(valueAsShown(*cell.value, cell.decimals), ".");
+                const std::string format = spreadsheetNumberFormat(cell.decimals);
+                text += "<td sdval=\"" + machine + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" +
+                    machine + "\" style=\"mso-number-format:&quot;" + format + "&quot;\">";
             } else {
                 text += "<td>";
             }
@@ -374,6 +381,24 @@ std::vector<std::vector<std::string>> splitDelimited(std::string_view text, char
     if (!atFieldStart || !field.empty() || !row.empty())
         endRow();
     return rows;
+}
+
+double valueAsShown(double value, int decimals)
+{
+    if (decimals < 0 || decimals >= 15)
+        return value;
+    double scale = 1;
+    for (int k = 0; k < decimals; ++k)
+        scale *= 10;
+    return roundHalfEven(value * scale) / scale;
+}
+
+std::string spreadsheetNumberFormat(int decimals)
+{
+    std::string code = "0";
+    if (decimals > 0)
+        code += '.' + std::string(static_cast<std::size_t>(decimals), '0');
+    return code;
 }
 
 } // namespace vornel

@@ -57,6 +57,13 @@ struct CellTable
 [[nodiscard]] std::string cellTableHtml(const CellTable &table, std::string_view dateTimeFormat,
                                         std::string_view caption = {});
 
+// `value` rounded half to even to `decimals` decimals, as a number's text shows it
+// (2.13136987630108 with 3 is 2.131); unchanged for 15 decimals or more.
+[[nodiscard]] double valueAsShown(double value, int decimals);
+
+// The number format of a spreadsheet that shows a number in `decimals` decimals: "0.000".
+[[nodiscard]] std::string spreadsheetNumberFormat(int decimals);
+
 // Appends `text` with &, <, > and " escaped as HTML has them.
 void appendHtmlEscaped(std::string &out, std::string_view text);
 

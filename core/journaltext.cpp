@@ -223,14 +223,6 @@ JournalCell journalNumber(std::string text, double value, std::string_view decim
     return {std::move(text), value, CellKind::Number, decimals};
 }
 
-std::string spreadsheetNumberFormat(int decimals)
-{
-    std::string code = "0";
-    if (decimals > 0)
-        code += '.' + std::string(static_cast<std::size_t>(decimals), '0');
-    return code;
-}
-
 JournalCell journalCell(const JournalRow &row, JournalColumn column, const JournalFormat &format)
 {
     const Derivation &d = row.derivation;

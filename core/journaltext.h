@@ -77,9 +77,6 @@ struct JournalFormat
 [[nodiscard]] JournalCell journalNumber(std::string text, double value,
                                         std::string_view decimalSeparator);
 
-// The number format of a spreadsheet that shows a number in `decimals` decimals: "0.000".
-[[nodiscard]] std::string spreadsheetNumberFormat(int decimals);
-
 using JournalCells = std::array<JournalCell, journalColumnCount>;
 
 // The cells a calculation writes for its row, every column but the date and time and the

@@ -430,8 +430,14 @@ private Q_SLOTS:
                              "mso-number-format:\"" + dateTimeFormat + '"');
                 } else {
                     QCOMPARE(read, value);
-                    QCOMPARE(cell.attributes.at("sdnum"), std::string("1033;"));
-                    QVERIFY(!cell.attributes.contains("style"));
+                    // shown in the decimals of its text: "84,6" in 0.0, "0,567" in 0.000
+                    const std::string &shown = expected[r][c];
+                    const auto at = shown.find_first_of(".,");
+                    const std::string format = at == std::string::npos
+                        ? "0"
+                        : "0." + std::string(shown.size() - at - 1, '0');
+                    QCOMPARE(cell.attributes.at("sdnum"), "1033;0;" + format);
+                    QCOMPARE(cell.attributes.at("style"), "mso-number-format:\"" + format + '"');
                 }
             }
         }

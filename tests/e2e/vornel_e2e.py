@@ -835,10 +835,15 @@ class Walk:
               f"the journal as HTML: {html!r}")
         # the inputs' and the result's cells also carry their number with a point, the date and
         # time its serial number with the display format of the locale's date
+        # shown in the decimals of their text (0,567 in 0.000)
         def cell(k, text):
-            value = text.replace(self.sep, ".")
-            number = f' sdval="{value}" sdnum="1033;" x:num="{value}"' if k in (3, 4, 6) else ""
-            return f"<td{number}>{text}</td>"
+            if k not in (3, 4, 6):
+                return f"<td>{text}</td>"
+            value = format(float(text.replace(self.sep, ".")), ".15g")
+            decimals = len(text.partition(self.sep)[2])
+            shown = "0." + "0" * decimals if decimals else "0"
+            return (f'<td sdval="{value}" sdnum="1033;0;{shown}" x:num="{value}" '
+                    f'style="mso-number-format:&quot;{shown}&quot;">{text}</td>')
         year = "y" * len(got[0][0].split()[0].split("/" if self.sep == "." else ".")[2])
         date_format = (r"dd\.mm\.yyyy hh:mm:ss" if self.sep == ","
                        else r"m\/d\/" + year + " hh:mm:ss")

@@ -13,6 +13,7 @@
 #include "windowtestkit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -158,10 +159,10 @@ void verifyCells(const QJsonArray &rows)
     }
 }
 
-// Runs LibreOffice headless in `locale` on `file`, converting it to `kind` into `folder`; the
-// failure, or empty.
+// Runs LibreOffice headless in `locale` on `file`, converting it to `kind` into `folder`, with
+// the import filter `filter` where one is given; the failure, or empty.
 QString convertInOffice(const QString &file, const QString &kind, const QString &folder,
-                        const QString &locale)
+                        const QString &locale, const QString &filter = {})
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     QProcess office;
@@ -169,11 +170,14 @@ QString convertInOffice(const QString &file, const QString &kind, const QString 
     environment.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
     environment.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
     office.setProcessEnvironment(environment);
-    office.start(
-        soffice,
-        {QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"),
-         QStringLiteral("--headless"), QStringLiteral("--convert-to"), kind,
-         QStringLiteral("--outdir"), folder, file});
+    QStringList arguments {QStringLiteral("-env:UserInstallation=file://") + folder +
+                               QStringLiteral("/profile"),
+                           QStringLiteral("--headless")};
+    if (!filter.isEmpty())
+        arguments << QStringLiteral("--infilter=") + filter;
+    arguments << QStringLiteral("--convert-to") << kind << QStringLiteral("--outdir") << folder
+              << file;
+    office.start(soffice, arguments);
     if (!office.waitForFinished(180000))
         return QStringLiteral("soffice did not finish: ") + office.errorString();
     if (office.exitCode() != 0)
@@ -475,6 +479,94 @@ private Q_SLOTS:
         QVERIFY(std::any_of(pages[0].words.begin(), pages[0].words.end(), [](const PdfWord &word) {
             return word.text == QStringLiteral("09:00");
         }));
+    }
+
+    // The journal saved as HTML and opened by LibreOffice in Russian, converted to text as each
+    // shows it: Writer shows every cell exactly as the journal does (k 1,00004, not «1»; 0,980
+    // with its zero). Calc keeps each number a number of the journal's value, 1,00004 whole, but
+    // its HTML import applies no display format: 0,980 shows as 0,98 there.
+    void htmlOpenedInWriterAndCalc()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            SKIP_OR_FAIL(QStringLiteral("not installed: soffice (libreoffice-writer-nogui, "
+                                        "libreoffice-calc-nogui; scripts/test installs them)"));
+        QLocale::setDefault(QLocale(QStringLiteral("ru_RU")));
+        JournalModel model;
+        const QDate day(2027, 1, 3);
+        model.append(of72, {day, QTime(9, 5, 7)}, QStringLiteral("К-1"));
+        model.append(*derive(Table::Table72, 14.5, 200, UnitsCode::Mpa), {day, QTime(9, 6, 0)});
+        // a check's k just above 1, in the decimals that show it above
+        const auto justAbove = [](JournalColumn column, const JournalFormat &format) {
+            const std::string &separator = format.decimalSeparator;
+            switch (column) {
+            case JournalColumn::First:
+                return journalNumber("2" + separator + "131", 2.13136987630108, separator);
+            case JournalColumn::Second:
+                return journalNumber("240", 240, separator);
+            case JournalColumn::Result:
+                return journalNumber("1" + separator + "00004", 1.00004, separator);
+            default:
+                return JournalCell {"проверка", std::nullopt};
+            }
+        };
+        model.append(justAbove, {day, QTime(9, 7, 0)}, QStringLiteral("К-2"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("journal.html"));
+        platform::setSaveDialogHandler(
+            [&path](QWidget *, const QString &, const QString &, const QStringList &filters) {
+                return platform::DialogAnswer {path, filters.at(1)};
+            });
+        BoxRecorder boxes;
+        saveJournalAs(nullptr, model);
+        QVERIFY(boxes.boxes.isEmpty());
+
+        // Writer writes each cell of the table as a paragraph of its own.
+        QString failure =
+            convertInOffice(path, QStringLiteral("txt:Text (encoded):UTF8"), folder.path(),
+                            QStringLiteral("ru_RU"), QStringLiteral("HTML (StarWriter)"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QFile writer(folder.filePath(QStringLiteral("journal.txt")));
+        QVERIFY(writer.open(QIODevice::ReadOnly));
+        QStringList paragraphs = QString::fromUtf8(writer.readAll()).split(QLatin1Char('\n'));
+        for (QString &paragraph : paragraphs)
+            paragraph = paragraph.remove(QChar(0xFEFF)).trimmed();
+        paragraphs.removeAll(QString());
+        QStringList shown;
+        for (int c = 0; c < journalColumnCount; ++c)
+            shown.append(QString::fromStdString(journalHeader(JournalColumn(c))));
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < journalColumnCount; ++c) {
+                const QString text = model.index(r, c).data().toString();
+                if (!text.isEmpty())
+                    shown.append(text);
+            }
+        }
+        QCOMPARE(paragraphs, shown);
+
+        // Calc's text as shown, a row a line, the cells between semicolons.
+        failure = convertInOffice(
+            path, QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true"),
+            folder.path(), QStringLiteral("ru_RU"), QStringLiteral("HTML (StarCalc)"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QFile calc(folder.filePath(QStringLiteral("journal.csv")));
+        QVERIFY(calc.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(calc.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > model.rowCount());
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QStringList cells = lines[r + 1].split(QLatin1Char(';'));
+            for (const int c : {int(JournalColumn::First), int(JournalColumn::Second),
+                                int(JournalColumn::Result)}) {
+                const QString journal = model.index(r, c).data().toString();
+                const QString calcText = cells.value(c);
+                const QString where =
+                    QStringLiteral("row %1: %2 as %3").arg(r + 1).arg(journal, calcText);
+                // the journal's text, or the same less its trailing zeros
+                QVERIFY2(!calcText.isEmpty() && journal.startsWith(calcText), qPrintable(where));
+                QVERIFY2(journal.mid(calcText.size()).count(QLatin1Char('0')) ==
+                             journal.size() - calcText.size(),
+                         qPrintable(where));
+            }
+        }
     }
 };
 
