@@ -39,7 +39,6 @@ std::size_t numberIndex(MemberField field)
     return static_cast<std::size_t>(field) - static_cast<std::size_t>(MemberField::Force);
 }
 
-constexpr std::string_view sectionTypeLetters[] = {"a", "b", "c"};
 constexpr std::string_view axisLetters[] = {"x", "y"};
 
 } // namespace
@@ -178,7 +177,7 @@ void MemberInputs::setNumber(MemberField field, std::optional<double> value)
 
 std::string_view memberCodeName(MemberCode code)
 {
-    return code == MemberCode::Sp16 ? "СП 16.13330.2011" : "СНиП II-23-81*";
+    return code == MemberCode::Sp16 ? sp16Name : snipName;
 }
 
 namespace {
@@ -383,8 +382,8 @@ std::string memberRefusalText(const MemberRefusal &refusal, std::string_view dec
         return numberRefusalText(refusal, decimalSeparator);
     case MemberRefusalReason::NoType:
         return std::string("Выберите тип сечения для оси ") +
-            (refusal.field == MemberField::TypeX ? "x" : "y") +
-            ": a, b или c (таблица 7 СП 16.13330.2011)";
+            (refusal.field == MemberField::TypeX ? "x" : "y") + ": a, b или c (таблица 7 " +
+            std::string(sp16Name) + ")";
     case MemberRefusalReason::AboveTable:
         return aboveTableText(refusal, decimalSeparator);
     case MemberRefusalReason::StabilityDoesNotGovern:
@@ -529,26 +528,25 @@ void writeTable72(Line &line, const MemberCheck &check, double lambda)
     const double(&v)[2][2] = steps.values;
     const std::string lambdaText = slendernessText(lambda, separator);
     line << "; φ по табл. 72 при λ = " << lambdaText << " и " << Symbol {"R_y"} << " = " << check.ry
-         << " МПа, без округления до целых: ";
+         << " " << mpaSymbol << ", без округления до целых: ";
     switch (steps.kind) {
     case InterpolationSteps::Case::OnNodes:
         line << "узел таблицы, φ = " << formatFixed(check.phi, 3, separator);
         return;
     case InterpolationSteps::Case::AlongFirst:
         line << "интерполяция между λ = " << steps.firstNodeLo << " и " << steps.firstNodeHi
-             << " при " << Symbol {"R_y"} << " = " << steps.secondNodeHi
-             << " МПа: " << tableValue(v[0][1], separator) << " и "
-             << tableValue(v[1][1], separator);
+             << " при " << Symbol {"R_y"} << " = " << steps.secondNodeHi << " " << mpaSymbol << ": "
+             << tableValue(v[0][1], separator) << " и " << tableValue(v[1][1], separator);
         break;
     case InterpolationSteps::Case::AlongSecond:
         line << "интерполяция между " << Symbol {"R_y"} << " = " << steps.secondNodeLo << " и "
-             << steps.secondNodeHi << " МПа при λ = " << steps.firstNodeHi << ": "
+             << steps.secondNodeHi << " " << mpaSymbol << " при λ = " << steps.firstNodeHi << ": "
              << tableValue(v[1][0], separator) << " и " << tableValue(v[1][1], separator);
         break;
     case InterpolationSteps::Case::Bilinear:
         line << "двойная интерполяция между λ = " << steps.firstNodeLo << " и " << steps.firstNodeHi
              << ", " << Symbol {"R_y"} << " = " << steps.secondNodeLo << " и " << steps.secondNodeHi
-             << " МПа; φ в узлах: " << tableValue(v[0][0], separator) << " и "
+             << " " << mpaSymbol << "; φ в узлах: " << tableValue(v[0][0], separator) << " и "
              << tableValue(v[1][0], separator) << " при " << Symbol {"R_y"} << " = "
              << steps.secondNodeLo << ", " << tableValue(v[0][1], separator) << " и "
              << tableValue(v[1][1], separator) << " при " << Symbol {"R_y"} << " = "
@@ -624,10 +622,10 @@ std::string memberCheckLine(const MemberCheck &check, std::string_view decimalSe
             stress = formatShortest(sigma, decimalSeparator);
         const double lambda = std::max(check.axes[0].slenderness, check.axes[1].slenderness);
         line << "N/(φ·A) = " << check.force << "·10/(" << phi << "·" << check.area
-             << ") = " << stress << " МПа" << (check.stable() ? " ≤ " : " > ") << ry << "·"
-             << gammaC << " = " << check.ry << "·" << check.workConditions << " = " << resistance
-             << " МПа, k = " << k << " — " << verdict << " (" << memberCodeName(check.code)
-             << ", п. 5.3; ";
+             << ") = " << stress << " " << mpaSymbol << (check.stable() ? " ≤ " : " > ") << ry
+             << "·" << gammaC << " = " << check.ry << "·" << check.workConditions << " = "
+             << resistance << " " << mpaSymbol << ", k = " << k << " — " << verdict << " ("
+             << memberCodeName(check.code) << ", п. 5.3; ";
         writeSlenderness(line, check.axes[0], "x");
         line << "; ";
         writeSlenderness(line, check.axes[1], "y");
@@ -674,7 +672,7 @@ JournalCell memberJournalCell(const MemberCheck &check, JournalColumn column,
     case JournalColumn::Second:
         return journalNumber(formatGeneral(check.ry, decimalSeparator), check.ry, decimalSeparator);
     case JournalColumn::Units:
-        return {std::string(unitsSymbol(UnitsCode::Mpa)), std::nullopt};
+        return {std::string(mpaSymbol), std::nullopt};
     case JournalColumn::Result:
         return journalNumber(memberOutputText(check, MemberOutput::K, decimalSeparator), check.k,
                              decimalSeparator);

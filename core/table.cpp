@@ -7,7 +7,6 @@ namespace vornel {
 
 namespace {
 
-constexpr std::string_view snip = "СНиП II-23-81*";
 constexpr std::string_view conditionalSlendernessMessage =
     "Значение условной гибкости находится в пределах";
 constexpr std::string_view eccentricityMessage =
@@ -19,7 +18,7 @@ constexpr std::string_view eccentricNoteText =
     "продольного изгиба (см. таблицу 72)";
 
 // The units list, in list order, and the units each item names.
-constexpr std::string_view unitsItems[] = {unitsTextMpa, unitsTextKgfPerCm2};
+constexpr std::string_view unitsItems[] = {mpaSymbol, kgfPerCm2Item};
 constexpr UnitsCode unitsInListOrder[] = {UnitsCode::Mpa, UnitsCode::KgfPerCm2};
 static_assert(std::size(unitsItems) == std::size(unitsInListOrder));
 
@@ -77,9 +76,12 @@ constexpr std::array<InputDescription, 2> eccentricInputs(InputNames lambdaBar,
 constexpr auto table74Inputs = eccentricInputs({"λ\u0304", "λ\u0304"}, {"m_ef", "mef"});
 constexpr auto table75Inputs = eccentricInputs({"λ\u0304_ef", "λ\u0304ef"}, {"m", "m"});
 
-// The types of section of table D.1, in list order; the index is the table's column.
-constexpr std::string_view sectionTypeNames[] = {"a", "b", "c"};
-static_assert(std::size(sectionTypeNames) == data::sectionTypeNodes.size());
+static_assert(sectionTypeLetters.size() == data::sectionTypeNodes.size());
+
+constexpr std::string_view typeMessageStart = "Выберите тип сечения: a, b или c (таблица 7 ";
+constexpr std::string_view closingBracket = ")";
+constexpr std::string_view reprintStart = "табл. Д.3 ";
+constexpr std::string_view tableD1TitleStart = "Таблица Д.1 (";
 
 // Lambda-bar is read as typed; the type of section, the list's item, is a node of the grid's
 // second axis. The type is chosen by the code's table 7, from the section's shape and buckling
@@ -94,15 +96,15 @@ constexpr InputDescription tableD1Inputs[] = {
      .kind = InputKind::Choice,
      .symbol = "тип сечения",
      .accessibleName = "Тип сечения",
-     .message = "Выберите тип сечения: a, b или c (таблица 7 СП 16.13330.2011)",
-     .choices = sectionTypeNames},
+     .message = joinedText<typeMessageStart, sp16Name, closingBracket>::text,
+     .choices = sectionTypeLetters},
 };
 
 // In the order of the enumeration Table.
 constexpr TableDescription descriptions[] = {
     {
         .number = "72",
-        .source = snip,
+        .source = snipName,
         .title = "Таблица 72",
         .resultSymbol = "φ",
         .inputs = table72Inputs,
@@ -114,8 +116,8 @@ constexpr TableDescription descriptions[] = {
     },
     {
         .number = "74",
-        .source = snip,
-        .reprint = "табл. Д.3 СП 16.13330.2011",
+        .source = snipName,
+        .reprint = joinedText<reprintStart, sp16Name>::text,
         .title = "Таблица 74",
         .resultSymbol = "φ_e",
         .inputs = table74Inputs,
@@ -126,7 +128,7 @@ constexpr TableDescription descriptions[] = {
     },
     {
         .number = "75",
-        .source = snip,
+        .source = snipName,
         .title = "Таблица 75",
         .resultSymbol = "φ_e",
         .inputs = table75Inputs,
@@ -137,8 +139,8 @@ constexpr TableDescription descriptions[] = {
     },
     {
         .number = "Д.1",
-        .source = "СП 16.13330.2011",
-        .title = "Таблица Д.1 (СП 16.13330.2011)",
+        .source = sp16Name,
+        .title = joinedText<tableD1TitleStart, sp16Name, closingBracket>::text,
         .resultSymbol = "φ",
         .inputs = tableD1Inputs,
         .grid = &TableD1Grid,
@@ -174,20 +176,34 @@ static_assert(fitsItsGrid(descriptions[0]) && fitsItsGrid(descriptions[1]) &&
               fitsItsGrid(descriptions[2]) && fitsItsGrid(descriptions[3]));
 #endif
 
+// Every input the range checks accept lies inside its grid once the lookup has converted it
+// (whole numbers for table 72, single precision for tables 74 and 75; both conversions keep the
+// order of numbers): a calculation that passes its check always gets a value.
+constexpr bool accepts(std::span<const double> axis, InputRange range, bool singlePrecision)
+{
+    if (singlePrecision)
+        return axis.front() <= static_cast<float>(range.low) &&
+            static_cast<float>(range.high) <= axis.back();
+    // Whole bounds: a number between them rounds to a whole number between them.
+    return range.low == static_cast<int>(range.low) && range.high == static_cast<int>(range.high) &&
+        axis.front() <= range.low && range.high <= axis.back();
+}
+static_assert(accepts(Table72Grid::mpa.firstAxis(), slendernessRange, false));
+static_assert(accepts(Table72Grid::mpa.secondAxis(), resistanceRangeMpa, false));
+static_assert(accepts(Table72Grid::kgfPerCm2.secondAxis(), resistanceRangeKgf, false));
+static_assert(accepts(Table74Grid.firstAxis(), conditionalSlendernessRange, true));
+static_assert(accepts(Table74Grid.secondAxis(), eccentricityRange, true));
+// Table D.1 reads lambda-bar unconverted: the range is the axis, end to end, and the types of the
+// list are the nodes of the second axis.
+static_assert(TableD1Grid.firstAxis().front() == tableD1SlendernessRange.low &&
+              TableD1Grid.firstAxis().back() == tableD1SlendernessRange.high);
+static_assert(TableD1Grid.secondAxis().size() == 3 && TableD1Grid.secondAxis()[0] == 0 &&
+              TableD1Grid.secondAxis()[1] == 1 && TableD1Grid.secondAxis()[2] == 2);
 } // namespace
 
 const TableDescription &describe(Table table)
 {
     return descriptions[static_cast<std::size_t>(table)];
-}
-
-std::optional<Table> tableOfNumber(std::string_view number)
-{
-    for (const Table table : allTables) {
-        if (describe(table).number == number)
-            return table;
-    }
-    return std::nullopt;
 }
 
 std::optional<Table> tableOfSelector(double selector)
@@ -229,7 +245,7 @@ std::optional<UnitsCode> unitsOfItem(double index)
 
 std::string_view unitsSymbol(UnitsCode units)
 {
-    return units == UnitsCode::Mpa ? "МПа" : "кгс/см²";
+    return units == UnitsCode::Mpa ? mpaSymbol : kgfPerCm2Symbol;
 }
 
 InputRange rangeIn(const InputDescription &input, UnitsCode units)

@@ -12,6 +12,7 @@
 // table.
 
 #include "core/grid.h"
+#include "core/norms.h"
 
 #include <array>
 #include <cstddef>
@@ -30,8 +31,8 @@ inline constexpr std::array allTables {Table::Table72, Table::Table74, Table::Ta
 
 // Units of the design resistance Ry, by the numeric code the Table 72 lookup fi takes.
 enum class UnitsCode : int {
-    KgfPerCm2 = 1, // "кгс/см2"
-    Mpa = 2, // "МПа"
+    KgfPerCm2 = 1, // kgfPerCm2Item in the units list
+    Mpa = 2, // mpaSymbol
 };
 
 // The units of a numeric units code: 2 is MPa, every other code, 1 included, kgf/cm2.
@@ -42,10 +43,6 @@ enum class UnitsCode : int {
 
 // The units of Ry as a report writes them: "МПа", "кгс/см²". UTF-8.
 [[nodiscard]] std::string_view unitsSymbol(UnitsCode units);
-
-// The two unit names of the units list, in list order (UTF-8).
-inline constexpr std::string_view unitsTextMpa = "МПа";
-inline constexpr std::string_view unitsTextKgfPerCm2 = "кгс/см2";
 
 // The units that item `index` of the units list names (0 MPa, 1 kgf/cm2, as the list orders
 // them); none for another index.
@@ -167,9 +164,6 @@ struct TableDescription
 {
     return describe(table).number;
 }
-
-// The table printed under `number` ("72", "Д.1"); none for another text.
-[[nodiscard]] std::optional<Table> tableOfNumber(std::string_view number);
 
 // The table of the Tables 74/75 window's selector: 1 is table 74, 2 table 75; none for any other
 // number.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/tables.h"
 
-#include "core/table.h"
-
 namespace vornel {
 
 namespace {
@@ -43,29 +41,6 @@ static_assert(neverIncreases(Table74Grid, true, false) &&
               neverIncreases(Table74Grid, false, false));
 static_assert(neverIncreases(Table75Grid, true, false) &&
               neverIncreases(Table75Grid, false, false));
-// Every input the range checks accept lies inside its grid once the lookup has converted it
-// (whole numbers for table 72, single precision for tables 74 and 75; both conversions keep the
-// order of numbers): a calculation that passes its check always gets a value.
-constexpr bool accepts(std::span<const double> axis, InputRange range, bool singlePrecision)
-{
-    if (singlePrecision)
-        return axis.front() <= static_cast<float>(range.low) &&
-            static_cast<float>(range.high) <= axis.back();
-    // Whole bounds: a number between them rounds to a whole number between them.
-    return range.low == static_cast<int>(range.low) && range.high == static_cast<int>(range.high) &&
-        axis.front() <= range.low && range.high <= axis.back();
-}
-static_assert(accepts(Table72Grid::mpa.firstAxis(), slendernessRange, false));
-static_assert(accepts(Table72Grid::mpa.secondAxis(), resistanceRangeMpa, false));
-static_assert(accepts(Table72Grid::kgfPerCm2.secondAxis(), resistanceRangeKgf, false));
-static_assert(accepts(Table74Grid.firstAxis(), conditionalSlendernessRange, true));
-static_assert(accepts(Table74Grid.secondAxis(), eccentricityRange, true));
-// Table D.1 reads lambda-bar unconverted: the range is the axis, end to end, and the types of the
-// list are the nodes of the second axis.
-static_assert(TableD1Grid.firstAxis().front() == tableD1SlendernessRange.low &&
-              TableD1Grid.firstAxis().back() == tableD1SlendernessRange.high);
-static_assert(TableD1Grid.secondAxis().size() == 3 && TableD1Grid.secondAxis()[0] == 0 &&
-              TableD1Grid.secondAxis()[1] == 1 && TableD1Grid.secondAxis()[2] == 2);
 static_assert(Table72Grid::mpa.value(0, 0) == 988 && Table72Grid::mpa.value(21, 11) == 57);
 static_assert(Table74Grid.value(0, 0) == 967 && Table74Grid.value(20, 25) == 26);
 static_assert(Table75Grid.value(0, 0) == 908 && Table75Grid.value(20, 25) == 25);

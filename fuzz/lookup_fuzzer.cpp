@@ -540,9 +540,9 @@ void runRaw(bool eccentric, int selectedIndex, std::span<const std::uint8_t> byt
                     resultOf(derive(Table::Table72, lambda, ry, unitsOfCode(code))));
         // The window knows only the codes 1 and 2, as its two list items; any other code stands
         // for a units text that names neither.
-        const std::string_view unitsText = code == static_cast<int>(UnitsCode::Mpa) ? unitsTextMpa
-            : code == static_cast<int>(UnitsCode::KgfPerCm2) ? unitsTextKgfPerCm2
-                                                             : "";
+        const std::string_view unitsText = code == static_cast<int>(UnitsCode::Mpa) ? mpaSymbol
+            : code == static_cast<int>(UnitsCode::KgfPerCm2)                        ? kgfPerCm2Item
+                                                                                    : "";
         calculatePhi(selectedIndex, unitsText, lambda, ry);
         interpolateEverywhere(lambda, ry);
         checkNumberForms(lambda);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/form1.h"
 
+#include "core/norms.h"
 #include "core/version.h"
 #include "platform/formbuilder.h"
 #include "platform/formlayout.h"
@@ -24,6 +25,16 @@ using platform::ControlKind;
 // In creation order, which is also the tab order: Command1 to Command5. The fourth row, table D.1
 // of SP 16.13330.2011, stands 840 twips below the third, as the third below the second, and the
 // fifth, the member check, 840 below the fourth; the frame and the client area grow by each row.
+// The labels that name a design code, from the one name of each.
+constexpr std::string_view tableD1LabelStart =
+    "(коэффициент устойчивости при центральном сжатии по ";
+constexpr std::string_view tableD1LabelEnd = ": по условной гибкости и типу сечения)";
+constexpr std::string_view checkLabelStart =
+    "(проверка устойчивости центрально-сжатого стержня по ";
+constexpr std::string_view checkLabelBetween = " или ";
+constexpr std::string_view checkLabelEnd =
+    ": от расчётных длин, радиусов инерции и усилия к коэффициенту использования)";
+
 constexpr ControlEntry controls[] = {
     {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 4695, "Выбор таблицы для интерполяции"},
     {"Command1", ControlKind::Button, "Frame1", 240, 480, 1215, 375, "Таблица 72"},
@@ -40,12 +51,11 @@ constexpr ControlEntry controls[] = {
      "сквозных стержней в плоскости действия момента, совпадающей с плоскостью симметрии)"},
     {"Command4", ControlKind::Button, "Frame1", 240, 2760, 1215, 375, "Таблица Д.1"},
     {"Label7", ControlKind::Label, "Frame1", 1680, 2760, 3975, 855,
-     "(коэффициент устойчивости при центральном сжатии по СП 16.13330.2011: по условной "
-     "гибкости и типу сечения)"},
+     joinedText<tableD1LabelStart, sp16Name, tableD1LabelEnd>::text.data()},
     {"Command5", ControlKind::Button, "Frame1", 240, 3600, 1215, 375, "Проверка"},
     {"Label8", ControlKind::Label, "Frame1", 1680, 3600, 3975, 855,
-     "(проверка устойчивости центрально-сжатого стержня по СП 16.13330.2011 или СНиП "
-     "II-23-81*: от расчётных длин, радиусов инерции и усилия к коэффициенту использования)"},
+     joinedText<checkLabelStart, sp16Name, checkLabelBetween, snipName, checkLabelEnd>::text
+         .data()},
 };
 
 constexpr int clientWidthTwips = 6375; // twips

@@ -121,7 +121,6 @@ QString listText(std::string_view text)
 }
 
 constexpr MemberCode codes[] = {MemberCode::Sp16, MemberCode::Snip};
-constexpr const char *sectionTypes[] = {"a", "b", "c"};
 
 // The lists take no typing: the norms open on SP 16, the types with none chosen (no current item,
 // not a blank one).
@@ -135,8 +134,8 @@ void prepareLists(const QHash<QString, QWidget *> &built)
     for (const char *name : {"Combo2", "Combo3"}) {
         auto *types = platform::controlNamed<QComboBox>(built, name);
         types->setEditable(false);
-        for (const char *type : sectionTypes)
-            types->addItem(QString::fromLatin1(type));
+        for (const std::string_view type : sectionTypeLetters)
+            types->addItem(listText(type));
         types->setCurrentIndex(-1);
     }
 }

@@ -21,7 +21,11 @@ namespace {
 // The table of a row, by its printed number.
 Table tableNumbered(int number)
 {
-    return *tableOfNumber(std::to_string(number));
+    for (const Table table : allTables) {
+        if (describe(table).number == std::to_string(number))
+            return table;
+    }
+    qFatal("no table %d", number);
 }
 
 // The lookup of a row: table 72 with the units code, or tables 74/75 with the selector.

@@ -31,8 +31,8 @@ double justAbove(double bound)
     return std::nextafter(bound, infinity);
 }
 
-const std::string mpa(unitsTextMpa);
-const std::string kgf(unitsTextKgfPerCm2);
+const std::string mpa(mpaSymbol);
+const std::string kgf(kgfPerCm2Item);
 
 constexpr std::string_view unitsMessage = "Некорректно введены единицы измерения";
 // The wording of each range's warning, before its bounds.

@@ -5,12 +5,24 @@
 // alike: each one a calculation as the user types it, and the result and derivation line, or the
 // warning, that it shows.
 
+#include "core/table.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
 namespace vornel::test {
+
+// The table printed under `number` ("72", "Д.1"); none for another text.
+[[nodiscard]] inline std::optional<Table> tableOfNumber(std::string_view number)
+{
+    for (const Table table : allTables) {
+        if (describe(table).number == number)
+            return table;
+    }
+    return std::nullopt;
+}
 
 struct Example
 {

@@ -4,6 +4,7 @@
 // tst_examples). The new menu comes after
 // the ones the windows always had, which keep their items. Each accepted calculation, and only
 // one, is announced with its derivation for the journal.
+#include "examples.h"
 #include "expectedtexts.h"
 #include "windows/form2.h"
 #include "windows/form3.h"

@@ -2,6 +2,7 @@
 // What only the Tables 74/75 calculator does: its two looks, its calculations with the note box
 // and its warnings, its lookup fi, the table kept over New, and the click into its result field.
 // What it shares with the Table 72 calculator is tested over both in tst_calculators.
+#include "examples.h"
 #include "expectedtexts.h"
 #include "platform/clipboard.h"
 #include "platform/formbuilder.h"
