@@ -21,9 +21,12 @@ foreach(path bin/vornel share/applications/vornel.desktop share/metainfo/vornel.
     endif()
 endforeach()
 
-execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the installed desktop entry does not validate")
+# Valid, and with nothing to remark: a hint (a category no menu files the program under, such as
+# Engineering alone without its main category Science) is a fault of the entry too.
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry} RESULT_VARIABLE result
+                OUTPUT_VARIABLE remarks ERROR_VARIABLE remarks)
+if(NOT result EQUAL 0 OR NOT remarks STREQUAL "")
+    message(FATAL_ERROR "the installed desktop entry does not validate cleanly:\n${remarks}")
 endif()
 
 file(STRINGS ${entry} exec REGEX "^Exec=")

@@ -97,10 +97,13 @@ private Q_SLOTS:
             QCOMPARE(recorder.boxes.first().text, e.text);
             QCOMPARE(recorder.boxes.first().caption, texts::inputErrorCaption);
             QCOMPARE(recorder.boxes.first().clipboard, QString());
+            // The refusal gives the focus at once and selects the text once its handler has
+            // returned, which typing the example waited for: a wrong control fails at once, not
+            // after a wait for a state that never comes.
             QWidget *field = get<QWidget>(e.focus);
-            QTRY_COMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(QApplication::focusWidget(), field);
             if (auto *text = qobject_cast<QLineEdit *>(field))
-                QTRY_COMPARE(text->selectedText(), text->text());
+                QCOMPARE(text->selectedText(), text->text());
             QCOMPARE(get(QStringLiteral("Text15"))->text(), QString());
             QCOMPARE(clipboardText(), QString());
             QVERIFY(!copy->isEnabled());
@@ -119,7 +122,9 @@ private Q_SLOTS:
                  e.text);
         QVERIFY(copy->isEnabled());
         QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_COMPARE(clipboardText(), e.text);
+        // the clipboard leaves k for the line, whatever line that is
+        QTRY_VERIFY(clipboardText() != e.result);
+        QCOMPARE(clipboardText(), e.text);
     }
 
     void opensReady()
