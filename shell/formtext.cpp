@@ -92,6 +92,8 @@ constexpr HelpLine reportHelpLines[] = {
     {8, "5.1. N в кН, A в см², lef в м, i в см, Ry в МПа, γc от %3 до %4: λ = 100·lef/i,"},
     {20, "усл. гибкость λ·√(Ry/E), E = %5 МПа, φ по табл. Д.1 (72), k = N/(φ·A·Ry·γc) ≤ 1."},
     {8, "5.2. Не проверяются λu, местная устойчивость, выбор lef и типа сечения."},
+    {8, "5.3. По СНиП φ берётся при λ и Ry, как они вычислены; окно таблицы 72 берёт их"},
+    {20, "целыми: при λ = %6 и Ry = 315 МПа проверка даёт φ = %7, окно - %8 (λ = 131)."},
 };
 
 QString joinLines(std::span<const HelpLine> lines)
@@ -128,7 +130,9 @@ QString FormText::reportHelpText()
         .arg(platform::formatGeneralNumber(range.low), platform::formatGeneralNumber(range.high),
              platform::formatGeneralNumber(workConditionsRange.low),
              platform::formatGeneralNumber(workConditionsRange.high),
-             platform::formatGeneralNumber(steelElasticModulusMpa));
+             platform::formatGeneralNumber(steelElasticModulusMpa),
+             platform::formatGeneralNumber(131.31), platform::formatGeneralNumber(0.276),
+             platform::formatGeneralNumber(0.277));
 }
 
 FormText::FormText(QWidget *parent)

@@ -122,6 +122,10 @@ private Q_SLOTS:
                  "(72), k = "
                  "N/(φ·A·Ry·γc) ≤ 1.",
                  "        5.2. Не проверяются λu, местная устойчивость, выбор lef и типа сечения.",
+                 "        5.3. По СНиП φ берётся при λ и Ry, как они вычислены; окно таблицы 72 "
+                 "берёт их",
+                 "                    целыми: при λ = 131,31 и Ry = 315 МПа проверка даёт φ = "
+                 "0,276, окно - 0,277 (λ = 131).",
              }},
         };
         for (const auto &[label, lines] : labels) {
@@ -175,7 +179,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::newRow("the help") << "Label1" << 30;
         QTest::newRow("the report menu's commands, table D.1 and the member check")
-            << "Label2" << 17;
+            << "Label2" << 19;
     }
 
     // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names
