@@ -22,9 +22,11 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
-// In creation order, which is also the tab order: Command1 to Command5. The fourth row, table D.1
+// In creation order, which is also the tab order: Command1 to Command6. The fourth row, table D.1
 // of SP 16.13330.2011, stands 840 twips below the third, as the third below the second, and the
-// fifth, the member check, 840 below the fourth; the frame and the client area grow by each row.
+// fifth, the member check, 840 below the fourth, and the sixth, the eccentric check, 840 below
+// the fifth; the frame and the client area grow by each row.
+
 // The labels that name a design code, from the one name of each.
 constexpr std::string_view tableD1LabelStart =
     "(коэффициент устойчивости при центральном сжатии по ";
@@ -36,7 +38,7 @@ constexpr std::string_view checkLabelEnd =
     ": от расчётных длин, радиусов инерции и усилия к коэффициенту использования)";
 
 constexpr ControlEntry controls[] = {
-    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 4695, "Выбор таблицы для интерполяции"},
+    {"Frame1", ControlKind::Frame, nullptr, 240, 120, 5895, 5535, "Выбор таблицы для интерполяции"},
     {"Command1", ControlKind::Button, "Frame1", 240, 480, 1215, 375, "Таблица 72"},
     {"Label5", ControlKind::Label, "Frame1", 1680, 600, 3855, 495,
      "(определение коэффициента продольного изгиба центрально-сжатых элементов)"},
@@ -56,22 +58,30 @@ constexpr ControlEntry controls[] = {
     {"Label8", ControlKind::Label, "Frame1", 1680, 3600, 3975, 855,
      joinedText<checkLabelStart, sp16Name, checkLabelBetween, snipName, checkLabelEnd>::text
          .data()},
+    {"Command6", ControlKind::Button, "Frame1", 240, 4440, 1215, 375, "Внецентренное"},
+    {"Label9", ControlKind::Label, "Frame1", 1680, 4440, 3975, 855,
+     "(проверка устойчивости внецентренно-сжатого сплошностенчатого стержня в плоскости "
+     "действия момента: от усилий, сечения и η к коэффициенту использования)"},
 };
 
 constexpr int clientWidthTwips = 6375; // twips
-constexpr int clientHeightTwips = 5070;
+constexpr int clientHeightTwips = 5940;
 
 struct ButtonChoice
 {
     const char *button;
-    std::optional<Table> table; // none: the member check, which reads two tables
+    std::optional<Table> table; // none: a check, which reads its tables itself
     const char *description; // the label beside the button, which describes what it opens
+    void (Form1::*check)() = nullptr; // the signal of a check's row
 };
 
 constexpr ButtonChoice choices[] = {
-    {"Command1", Table::Table72, "Label5"}, {"Command2", Table::Table74, "Label4"},
-    {"Command3", Table::Table75, "Label6"}, {"Command4", Table::TableD1, "Label7"},
-    {"Command5", std::nullopt, "Label8"},
+    {"Command1", Table::Table72, "Label5"},
+    {"Command2", Table::Table74, "Label4"},
+    {"Command3", Table::Table75, "Label6"},
+    {"Command4", Table::TableD1, "Label7"},
+    {"Command5", std::nullopt, "Label8", &Form1::memberCheckChosen},
+    {"Command6", std::nullopt, "Label9", &Form1::eccentricCheckChosen},
 };
 
 } // namespace
@@ -125,11 +135,12 @@ Form1::Form1(QWidget *parent)
         button->setAutoDefault(true);
         button->setDefault(false);
         const std::optional<Table> table = choice.table;
-        connect(button, &QPushButton::clicked, this, [this, table] {
+        const auto check = choice.check;
+        connect(button, &QPushButton::clicked, this, [this, table, check] {
             if (table)
                 Q_EMIT tableChosen(*table);
             else
-                Q_EMIT memberCheckChosen();
+                Q_EMIT(this->*check)();
         });
     }
     platform::controlNamed<QPushButton>(built, "Command1")->setFocus();

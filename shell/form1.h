@@ -22,6 +22,9 @@ Q_SIGNALS:
     void tableChosen(vornel::Table table);
     // The fifth row: the stability check of a centrally compressed member.
     void memberCheckChosen();
+    // The sixth row: the stability check of an eccentrically compressed member in the plane of its
+    // moment.
+    void eccentricCheckChosen();
     void helpRequested();
     void aboutRequested();
     // "Отчёт": the journal of the run is to be shown (Ctrl+H), or saved (Ctrl+S).

@@ -49,6 +49,7 @@ Shell::Shell(QObject *parent)
 
     connect(m_form1.get(), &Form1::tableChosen, this, &Shell::openTable);
     connect(m_form1.get(), &Form1::memberCheckChosen, this, &Shell::openMemberCheck);
+    connect(m_form1.get(), &Form1::eccentricCheckChosen, this, &Shell::openEccentricCheck);
     connect(m_form1.get(), &Form1::helpRequested, this, [this] { showHelp(m_form1.get()); });
     connect(m_form1.get(), &Form1::aboutRequested, this, [this] { showAbout(m_form1.get()); });
     connect(m_form1.get(), &Form1::closed, this, &Shell::endIfNoWindowOpenLater);
@@ -128,6 +129,19 @@ void Shell::openMemberCheck()
                          QString::fromStdString(check.mark));
     });
     form5->show();
+}
+
+void Shell::openEccentricCheck()
+{
+    if (calculatorAlreadyOpen())
+        return;
+    auto *form6 = new Form6;
+    adoptWindow(form6);
+    connect(form6, &Form6::checked, this, [this](const EccentricCheck &check) {
+        journal().append(eccentricJournalCells(check), QDateTime::currentDateTime(),
+                         QString::fromStdString(check.mark));
+    });
+    form6->show();
 }
 
 void Shell::calculatorUnloaded()

@@ -6,9 +6,10 @@
 // About, and decides when the program ends.
 //
 // Windows: Form1 lives as long as the shell and is only hidden while a calculator is open (the
-// member check's Form5 is one too); at most one calculator, one help window and one about box
-// exist, each created when it is shown and destroyed when it is closed. The help window and the
-// about box have no parent, so closing the window that opened them leaves them open.
+// member check's Form5 and the eccentric check's Form6 are calculators too); at most one
+// calculator, one help window and one about box exist, each created when it is shown and destroyed
+// when it is closed. The help window and the about box have no parent, so closing the window that
+// opened them leaves them open.
 //
 // The journal of the run: one model and one window for the whole run, both created on first use
 // (the model with the first accepted calculation or the first request, the window with the first
@@ -27,6 +28,7 @@
 #include "shell/frmabout.h"
 #include "windows/calculatorwindow.h"
 #include "windows/form5.h"
+#include "windows/form6.h"
 #include "windows/journalmodel.h"
 #include "windows/journalwindow.h"
 
@@ -53,6 +55,7 @@ Q_SIGNALS:
 private:
     void openTable(Table table);
     void openMemberCheck();
+    void openEccentricCheck();
     // Shows the help window or the about box centred over `asker`, or brings the open one to the
     // front.
     void showHelp(QWidget *asker);
@@ -71,7 +74,7 @@ private:
     void endIfNoWindowOpenLater();
 
     std::unique_ptr<Form1> m_form1;
-    QPointer<CalculatorBase> m_calculator; // a CalculatorWindow or Form5
+    QPointer<CalculatorBase> m_calculator; // a CalculatorWindow, Form5 or Form6
     QPointer<FormText> m_help;
     QPointer<frmAbout> m_about;
     std::unique_ptr<JournalModel> m_journal;

@@ -78,7 +78,8 @@ private Q_SLOTS:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(QApplication::focusWidget(), button(form, "Command1"));
-        for (const char *next : {"Command2", "Command3", "Command4", "Command5", "Command1"}) {
+        for (const char *next :
+             {"Command2", "Command3", "Command4", "Command5", "Command6", "Command1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), button(form, next));
         }
@@ -118,22 +119,38 @@ private Q_SLOTS:
             QVERIFY2(each == pressed || !each->isDefault(), qPrintable(each->objectName()));
     }
 
-    // The fifth row opens the member check, by the same keys, and chooses no table.
-    void checkRowAnnouncesTheMemberCheck()
+    // The fifth row opens the member check, the sixth the eccentric check, by the same keys, and
+    // neither chooses a table or the other check.
+    void checkRowsAnnounceTheirChecks_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("eccentric");
+        QTest::newRow("Проверка") << "Command5"
+                                  << "Проверка" << false;
+        QTest::newRow("Внецентренное") << "Command6"
+                                       << "Внецентренное" << true;
+    }
+    void checkRowsAnnounceTheirChecks()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(bool, eccentric);
         Form1 form;
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto *pressed = form.findChild<QPushButton *>(QStringLiteral("Command5"));
+        auto *pressed = form.findChild<QPushButton *>(button);
         QVERIFY(pressed);
-        QCOMPARE(pressed->text(), QStringLiteral("Проверка"));
+        QCOMPARE(pressed->text(), caption);
         pressed->setFocus();
-        QSignalSpy chosen(&form, &Form1::memberCheckChosen);
+        QSignalSpy member(&form, &Form1::memberCheckChosen);
+        QSignalSpy eccentricCheck(&form, &Form1::eccentricCheckChosen);
         QSignalSpy tables(&form, &Form1::tableChosen);
         QTest::keyClick(pressed, Qt::Key_Return);
         QTest::keyClick(pressed, Qt::Key_Space);
-        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(member.count(), eccentric ? 0 : 2);
+        QCOMPARE(eccentricCheck.count(), eccentric ? 2 : 0);
         QCOMPARE(tables.count(), 0);
     }
 
@@ -151,6 +168,8 @@ private Q_SLOTS:
                                                     << "Command4";
         QTest::newRow("Label8, beside Проверка") << "Label8"
                                                  << "Command5";
+        QTest::newRow("Label9, beside Внецентренное") << "Label9"
+                                                      << "Command6";
     }
 
     // A screen reader gives each button's description along with its caption: the label beside it.

@@ -154,28 +154,7 @@ private Q_SLOTS:
     // columns, whatever room the texts took.
     void noControlOverlapsAnother()
     {
-        QList<QWidget *> placed;
-        for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
-            const bool control = qobject_cast<QLabel *>(widget) ||
-                qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
-                qobject_cast<QPushButton *>(widget);
-            // a combo box's own parts are inside it
-            if (control && !qobject_cast<QComboBox *>(widget->parentWidget()))
-                placed.append(widget);
-        }
-        QCOMPARE(placed.size(), 39); // 19 labels, 16 fields, 3 lists, Command1
-        for (qsizetype i = 0; i < placed.size(); ++i) {
-            const QWidget *a = placed[i];
-            QVERIFY2(a->parentWidget()->rect().contains(a->geometry()),
-                     qPrintable(a->objectName()));
-            for (qsizetype j = i + 1; j < placed.size(); ++j) {
-                const QWidget *b = placed[j];
-                if (a->parentWidget() == b->parentWidget())
-                    QVERIFY2(
-                        !a->geometry().intersects(b->geometry()),
-                        qPrintable(a->objectName() + QStringLiteral(" over ") + b->objectName()));
-            }
-        }
+        verifyControlsApart(window, 39); // 19 labels, 16 fields, 3 lists, Command1
     }
 
     // The tab order is the order of the inputs: norms, mark, the numbers, the two types, then

@@ -15,7 +15,9 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -318,6 +320,29 @@ void typeMemberExampleAndEnter(QWidget *window, const MemberExample &example)
     n->setFocus();
     QTest::keyClick(n, Qt::Key_Return);
     settle();
+}
+
+void verifyControlsApart(QMainWindow *window, qsizetype count)
+{
+    QList<QWidget *> placed;
+    for (QWidget *widget : window->centralWidget()->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+            qobject_cast<QComboBox *>(widget) || qobject_cast<QPushButton *>(widget);
+        // a combo box's own parts are inside it
+        if (control && !qobject_cast<QComboBox *>(widget->parentWidget()))
+            placed.append(widget);
+    }
+    QCOMPARE(placed.size(), count);
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const QWidget *a = placed[i];
+        QVERIFY2(a->parentWidget()->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            const QWidget *b = placed[j];
+            if (a->parentWidget() == b->parentWidget())
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QStringLiteral(" over ") + b->objectName()));
+        }
+    }
 }
 
 bool showActive(QWidget *window)

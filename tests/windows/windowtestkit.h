@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLineEdit;
+class QMainWindow;
 class QTimer;
 class QWidget;
 
@@ -148,6 +149,11 @@ void verifyCentredOnScreen(const QWidget *window);
 // Gives `field` the text `text`, unselected, with the focus in `focusedBefore`, then clicks into
 // the middle of `field` and lets the work the click queued run.
 void clickIntoTheMiddle(QLineEdit *field, const QString &text, QWidget *focusedBefore);
+
+// The labels, fields, lists and buttons of `window`'s client area (a list's own parts left out):
+// `count` of them, each inside its parent and none over another of the same parent, the design's
+// rows and columns whatever room the texts took.
+void verifyControlsApart(QMainWindow *window, qsizetype count);
 
 // Types `text` into `field` key by key; unlike QTest::keyClicks it takes any letters.
 void typeText(QWidget *field, const QString &text);
