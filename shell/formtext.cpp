@@ -10,8 +10,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QStyle>
 #include <iterator>
@@ -27,8 +30,8 @@ using platform::ControlKind;
 
 // Label2, below the thirty lines of Label1, names the commands of the report menu, then says what
 // table D.1 is and which edition of the code its values come from, then what the member check
-// computes and what it leaves to the engineer. Each label is wider than the
-// window, so that no line is ever wrapped; the window is as big as the text.
+// computes and what it leaves to the engineer, then what the eccentric check computes. Each label
+// is wider than the window, so that no line is ever wrapped; the window is as big as the text.
 constexpr ControlEntry controls[] = {
     {"Label1", ControlKind::Label, nullptr, 0, 0, 21345, 6795},
     {"Label2", ControlKind::Label, nullptr, 0, 6780, 21345, 906},
@@ -94,6 +97,12 @@ constexpr HelpLine reportHelpLines[] = {
     {8, "5.2. Не проверяются λu, местная устойчивость, выбор lef и типа сечения."},
     {8, "5.3. По СНиП φ берётся при λ и Ry, как они вычислены; окно таблицы 72 берёт их"},
     {20, "целыми: при λ = %6 и Ry = 315 МПа проверка даёт φ = %7, окно - %8 (λ = 131)."},
+    {0, ""},
+    {2, "7. Внецентренное сжатие, в плоскости момента (СП 16.13330.2011, п. 9.2.2)."},
+    {8,
+     "7.1. N, M (по модулю), A, Wc, lef, i, Ry, γc, η (задается): усл. гибкость, e = M/N, m = "
+     "e·A/Wc,"},
+    {20, "mef = η·m, φe по табл. 74 (Д.3), k = N/(φe·A·Ry·γc) ≤ 1; из плоскости не проверяется."},
 };
 
 QString joinLines(std::span<const HelpLine> lines)
@@ -178,7 +187,34 @@ FormText::FormText(QWidget *parent)
 
     // The labels grow to their text and margins, each below the one before; the client area holds
     // what they take up, whatever the lines.
-    makeFixedToolWindow(this, platform::layOutForText(controls, built, QSize()));
+    const QSize content = platform::layOutForText(controls, built, QSize());
+    // Where that is taller than the screen, less the room of two title bars, the text scrolls in a
+    // window that fits: its title and close box stay on the screen (a 1024 x 768 one included).
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int room = shownOn ? shownOn->availableGeometry().height() -
+            2 * shown->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)
+                             : content.height();
+    if (content.height() <= room) {
+        makeFixedToolWindow(this, content);
+        return;
+    }
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    for (const auto &[name, text] : texts) {
+        auto *label = platform::controlNamed<QLabel>(built, name);
+        label->setParent(page);
+        label->show();
+    }
+    page->setFixedSize(content);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(page);
+    const QSize client(
+        content.width() + shown->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), room);
+    scroll->setGeometry(QRect(QPoint(), client));
+    makeFixedToolWindow(this, client);
 }
 
 } // namespace vornel

@@ -46,7 +46,7 @@ CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("me
 # Each button is described by the label beside it.
 FORM1 = Expected("frame", MAIN_MENUS + [
     ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
-    ("push button", "Таблица Д.1"), ("push button", "Проверка"),
+    ("push button", "Таблица Д.1"), ("push button", "Проверка"), ("push button", "Внецентренное"),
 ], descriptions=(
     ("Таблица 72", "(определение коэффициента продольного изгиба центрально-сжатых элементов)"),
     ("Таблица 74", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
@@ -60,6 +60,9 @@ FORM1 = Expected("frame", MAIN_MENUS + [
     ("Проверка", "(проверка устойчивости центрально-сжатого стержня по СП 16.13330.2011 или СНиП "
                  "II-23-81*: от расчётных длин, радиусов инерции и усилия к коэффициенту "
                  "использования)"),
+    ("Внецентренное", "(проверка устойчивости внецентренно-сжатого сплошностенчатого стержня в "
+                      "плоскости действия момента: от усилий, сечения и η к коэффициенту "
+                      "использования)"),
 ))
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
@@ -112,6 +115,17 @@ FORM5 = Expected("frame", CALCULATOR_MENUS + [
     ("push button", "Расчет"),
     *(("text", name) for name in MEMBER_OUTPUTS),
 ], inputs=MEMBER_NUMBERS[:2], result="k", descriptions=RUN_DESCRIBED)
+# The eccentric check: each input and output named by the label beside it, lambda-bar with its
+# bar, η by the tables it is taken from.
+ECCENTRIC_NUMBERS = ("N, кН", "M, кН·м", "A, см²", "Wc, см³", "lef, м", "i, см", "Ry, МПа", "γc",
+                     "η (табл. Д.2 СП 16 / табл. 73 СНиП)")
+ECCENTRIC_OUTPUTS = ("λ", "λ\u0304", "e, см", "m", "mef", "φe", "k", "Вывод")
+FORM6 = Expected("frame", CALCULATOR_MENUS + [
+    ("combo box", "Нормы"), ("text", "Марка элемента"),
+    *(("text", name) for name in ECCENTRIC_NUMBERS),
+    ("push button", "Расчет"),
+    *(("text", name) for name in ECCENTRIC_OUTPUTS),
+], inputs=ECCENTRIC_NUMBERS[:2], result="k", descriptions=RUN_DESCRIBED)
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
                     labels=(f"Ворнел, версия {version.short()}.", "Декабрь 2004 г."))

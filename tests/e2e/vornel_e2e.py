@@ -44,6 +44,7 @@ MAIN = f"Ворнел v.{version.short()}."
 TABLE72, TABLE74, TABLE75 = "Таблица 72", "Таблица 74", "Таблица 75"
 TABLED1 = "Таблица Д.1 (СП 16.13330.2011)"
 MEMBER = "Проверка устойчивости при центральном сжатии"
+ECCENTRIC = "Проверка устойчивости при внецентренном сжатии (в плоскости действия момента)"
 HELP, ABOUT = "Помощь", "О программе"
 INPUT_ERROR = "Ошибка ввода данных!"
 NOTE = "Примечание к таблице"
@@ -55,7 +56,7 @@ WORKBOOK_LIBRARIES = ("libvornel-workbook.so", "libxlsxwriter.so", "libminizip.s
 SENTINEL = "-- nothing selected --"
 OTHER_PROGRAM = "скопировано в другой программе"
 TREES = {MAIN: trees.FORM1, TABLE72: trees.FORM2, TABLE74: trees.FORM3_74, TABLE75: trees.FORM3_75,
-         TABLED1: trees.FORM4, MEMBER: trees.FORM5,
+         TABLED1: trees.FORM4, MEMBER: trees.FORM5, ECCENTRIC: trees.FORM6,
          HELP: trees.FORMTEXT, ABOUT: trees.FRMABOUT}
 
 NOTE_TEXT = ("Полученное значение коэффициента следует принимать не более величины коэффициента "
@@ -65,7 +66,8 @@ NOTE_TEXT = ("Полученное значение коэффициента с�
 def read_examples(path=os.path.join(os.path.dirname(HERE), "data", "examples.tsv")):
     """The worked examples that the core and window suites check too, by (name, locale): each a
     dict of the columns of tests/data/examples.tsv, the warning's line break restored. The file
-    holds two tables, the lookups' and the member checks', each under its own header row."""
+    holds three tables, the lookups', the member checks' and the eccentric checks', each under its
+    own header row."""
     examples = {}
     columns = None
     with open(path, encoding="utf-8") as f:
@@ -104,6 +106,9 @@ MEMBER_REFUSED = "refused: gamma_c 9 is a typo"
 MEMBER_RY_KGF = "refused: SP 16, Ry 2450 typed in kgf/cm2"
 MEMBER_STOCKY_AXIS = "SP 16: axis x below table D.1 does not govern, axis y does"
 MEMBER_STOCKY = "refused: SP 16, both axes below table D.1, stability does not govern"
+# The eccentric checks of the walk: one by SP 16, and by SNiP an m_ef above the table refused.
+ECCENTRIC_SP16 = "eccentric, SP 16: bilinear at lambda-bar and m_ef as computed, stable"
+ECCENTRIC_REFUSED = "eccentric, refused: m_ef above table 74"
 # Table D.1 with no type of section chosen, and its line of type b at lambda-bar 2.3.
 TYPE_REFUSED = "Д.1: no type chosen"
 LINE_D1 = "Д.1: type b, between lambda-bar 2.2 and 2.4"
@@ -769,6 +774,40 @@ class Walk:
         self.x.key("Return")
         self.dismiss_warning(wid, stocky["text"], "lef,x, м", "the member check of a stocky member")
 
+    def type_eccentric(self, example, norms_key=None):
+        """Types the eccentric check EXAMPLE in from the focus on N, as type_member does: the mark,
+        then the nine numbers with Tab between them, γc's «1» replaced only where it differs."""
+        if norms_key:
+            self.x.key("shift+Tab", "shift+Tab", norms_key, "Tab")
+        else:
+            self.x.key("shift+Tab")
+        if example["mark"]:
+            self.type_field(example["mark"])
+        for column in ("N", "M", "A", "Wc", "lef", "i", "Ry", "gc", "eta"):
+            self.x.key("Tab")
+            if column != "gc" or example[column] != "1":
+                self.type_field(example[column])
+
+    def eccentric_check(self):
+        """The eccentric check from the main window by the keyboard: a check by SP 16 and its
+        line, then by SNiP an m_ef above table 74 refused, the focus then on M."""
+        lang = self.lang.split(".")[0]
+        sp16 = EXAMPLES[(ECCENTRIC_SP16, lang)]
+        refused = EXAMPLES[(ECCENTRIC_REFUSED, lang)]
+        form6 = self.open_table(5, ECCENTRIC)
+        self.expect_tree(ECCENTRIC)
+        self.expect_focus(form6, "N, кН", "the eccentric check as it opens")
+        self.type_eccentric(sp16)
+        self.check_member(form6, sp16["result"], "the eccentric check by SP 16")
+        self.x.key("ctrl+shift+c")
+        self.expect_clipboard(sp16["text"], "Ctrl+Shift+C after the eccentric check")
+        self.x.key("ctrl+n")
+        self.expect_focus(form6, "N, кН", "the eccentric check after Ctrl+N")
+        self.type_eccentric(refused, norms_key="End")
+        self.x.key("Return")
+        self.dismiss_warning(form6, refused["text"], "M, кН·м", "the eccentric check, m_ef 36")
+        return form6
+
     def new_keeps_the_type(self, wid):
         """Ctrl+N empties lambda-bar and keeps the type c: Enter gives c's value at once."""
         self.new_keeps_clipboard(wid, "1")
@@ -1053,6 +1092,16 @@ def walk(x, binary, lang, bus, wine=False):
          lambda: w.member_limits(state["form5"])),
         ("Ctrl+Q in the member check brings back the main window",
          lambda: w.quit_calculator(state["form5"], MEMBER)),
+    ]
+
+    def eccentric():
+        state["form6"] = w.eccentric_check()
+
+    cases += [
+        ("the eccentric check from the keyboard: SP 16 with its line, an m_ef above the table "
+         "refused by SNiP", eccentric),
+        ("Ctrl+Q in the eccentric check brings back the main window",
+         lambda: w.quit_calculator(state["form6"], ECCENTRIC)),
         ("Ctrl+Q in the main window ends the program with exit code 0", w.quit_main),
     ]
     return w, cases

@@ -175,7 +175,11 @@ private Q_SLOTS:
         for (QWidget *mark : std::as_const(marks)) {
             if (!mark->isVisibleTo(window.get()))
                 continue;
-            QRect place(mark->mapTo(window.get(), QPoint(0, 0)), mark->size());
+            // What of it the window shows: a help taller than the screen scrolls.
+            QRect place =
+                QRect(mark->mapTo(window.get(), QPoint(0, 0)), mark->size()) & window->rect();
+            if (place.isEmpty())
+                continue;
             // A line is all ink: what lies behind it shows in the rows above it.
             if (!qobject_cast<QLabel *>(mark))
                 place.adjust(0, -3, 0, 0);

@@ -126,6 +126,13 @@ private Q_SLOTS:
                  "берёт их",
                  "                    целыми: при λ = 131,31 и Ry = 315 МПа проверка даёт φ = "
                  "0,276, окно - 0,277 (λ = 131).",
+                 "",
+                 "  7. Внецентренное сжатие, в плоскости момента (СП 16.13330.2011, п. 9.2.2).",
+                 "        7.1. N, M (по модулю), A, Wc, lef, i, Ry, γc, η (задается): усл. "
+                 "гибкость, e = M/N, "
+                 "m = e·A/Wc,",
+                 "                    mef = η·m, φe по табл. 74 (Д.3), k = N/(φe·A·Ry·γc) ≤ 1; из "
+                 "плоскости не проверяется.",
              }},
         };
         for (const auto &[label, lines] : labels) {
@@ -178,8 +185,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("lines");
         QTest::newRow("the help") << "Label1" << 30;
-        QTest::newRow("the report menu's commands, table D.1 and the member check")
-            << "Label2" << 19;
+        QTest::newRow(
+            "the report menu's commands, table D.1, the member check and the eccentric check")
+            << "Label2" << 23;
     }
 
     // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names
@@ -204,8 +212,10 @@ private Q_SLOTS:
         const QRect drawn = metrics.boundingRect(shown->contentsRect().translated(shown->pos()),
                                                  int(Qt::AlignLeft | Qt::AlignTop), shown->text());
         QCOMPARE(drawn.height(), lines * metrics.height());
-        QVERIFY2(drawn.right() < help.width(), qPrintable(QString::number(drawn.right())));
-        QVERIFY2(drawn.bottom() < help.height(), qPrintable(QString::number(drawn.bottom())));
+        // Within the window, or within the page it scrolls where it is taller than the screen.
+        const QWidget *holder = shown->parentWidget();
+        QVERIFY2(drawn.right() < holder->width(), qPrintable(QString::number(drawn.right())));
+        QVERIFY2(drawn.bottom() < holder->height(), qPrintable(QString::number(drawn.bottom())));
 
         QCOMPARE(shown->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(shown->font().pointSizeF(), 9.75);
