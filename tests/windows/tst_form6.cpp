@@ -195,8 +195,8 @@ private Q_SLOTS:
         }
     }
 
-    // Every edit of an input takes the result away, and with it the copy command; the clipboard
-    // keeps what it was given.
+    // Every edit of an input takes the result away, with the copy command and the result on the
+    // clipboard.
     void everyEditWithdraws_data()
     {
         QTest::addColumn<QString>("control");
@@ -220,7 +220,8 @@ private Q_SLOTS:
         for (const QString &name : outputFields + QStringList {resultField, verdictField})
             QCOMPARE(get(name)->text(), QString());
         QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnuReportCopy"))->isEnabled());
-        QCOMPARE(clipboardText(), e.result);
+        // The clipboard held the result withdrawn, and so holds it no more.
+        QCOMPARE(clipboardText(), QString());
     }
 
     // New empties the numbers and the mark, puts gamma_c back to 1 and the focus on N, and keeps
