@@ -155,8 +155,11 @@ std::string formatFixed(double value, int decimals, std::string_view decimalSepa
     decimals = std::clamp(decimals, 0, 15);
     const double scale = powerOfTen(decimals);
     const double scaled = roundHalfEven(value * scale);
-    if (!(scaled >= 0 && scaled < 1e15))
-        return formatGeneral(value, decimalSeparator);
+    // Beyond 2^53 the scaled digits are no longer whole numbers a double holds exactly: the
+    // shortest text that reads back as the value. (At 1e15 a k of 1,000000000000004 in fifteen
+    // decimals fell back to fifteen significant digits, «1», beside «не обеспечена».)
+    if (!(scaled >= 0 && scaled < 9007199254740992.0))
+        return formatShortest(value, decimalSeparator);
     const auto whole = static_cast<long long>(scaled);
     const auto unit = static_cast<long long>(scale);
     std::string text = std::to_string(whole / unit);

@@ -192,6 +192,8 @@ private Q_SLOTS:
         QTest::newRow("k 1,00004 above 1") << "k" << 1.00004 << "1,00004";
         QTest::newRow("k the double after 1")
             << "k" << 1 + std::numeric_limits<double>::epsilon() << "1,0000000000000002";
+        QTest::newRow("k above 1 in its fifteenth decimal")
+            << "k" << 1 + 17 * std::numeric_limits<double>::epsilon() << "1,000000000000004";
         QTest::newRow("k large") << "k" << 12.5 << "12,500";
     }
     void quantityTexts()
