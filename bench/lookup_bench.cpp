@@ -4,12 +4,13 @@
 // one calculation from the two typed texts to the shown coefficient (reading both texts in the
 // user's format, the range checks, the lookup and the shown text), and a lookup with its
 // derivation, alone and written as its line, in a comma locale as on an engineer's Russian desktop;
-// and the member check by either norms, alone and with its report line.
+// and the member check and the eccentric check by either norms, alone and with its report line.
 //
 // Every benchmark cycles through a fixed, shuffled set of inputs so that the linear node search
 // is timed over all its lengths, not on one lucky input.
 
 #include "core/calculation.h"
+#include "core/eccentriccheck.h"
 #include "core/membercheck.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
@@ -298,22 +299,65 @@ std::vector<MemberInputs> memberInputs(MemberCode code)
     return members;
 }
 
-// The member check, as the window runs it: alone, or with its report line as well.
-void benchMemberCheck(benchmark::State &state, MemberCode code, bool withLine)
+// A check as its window runs it, cycling through `all`: alone, or with its report line as well.
+template<class Inputs, class Check, class Line>
+void benchChecks(benchmark::State &state, const std::vector<Inputs> &all, Check check, Line line,
+                 bool withLine)
 {
-    const std::vector<MemberInputs> members = memberInputs(code);
     std::size_t k = 0;
     for (auto _ : state) {
-        const MemberResult result = checkMember(members[k]);
+        const auto result = check(all[k]);
         if (withLine)
-            benchmark::DoNotOptimize(memberCheckLine(std::get<MemberCheck>(result), ","));
+            benchmark::DoNotOptimize(line(result));
         else
             benchmark::DoNotOptimize(result);
-        if (++k == members.size())
+        if (++k == all.size())
             k = 0;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["inputs"] = static_cast<double>(members.size());
+    state.counters["inputs"] = static_cast<double>(all.size());
+}
+
+void benchMemberCheck(benchmark::State &state, MemberCode code, bool withLine)
+{
+    benchChecks(
+        state, memberInputs(code), checkMember,
+        [](const MemberResult &r) { return memberCheckLine(std::get<MemberCheck>(r), ","); },
+        withLine);
+}
+
+// Eccentric members over the range of table 74, each of which it takes: N 600 kN, A 60 cm²,
+// W_c 400 cm³, M 5 to 200 kN·m, lengths 1 to 12 m, radii 4 to 20 cm, Ry 200 to 640 MPa, eta 1 to
+// 1.5; a fixed, shuffled set.
+std::vector<EccentricInputs> eccentricMembers(MemberCode code)
+{
+    std::mt19937 random(35);
+    std::uniform_real_distribution<double> moment(5, 200), length(1, 12), radius(4, 20),
+        ry(200, 640), eta(1, 1.5);
+    std::vector<EccentricInputs> members;
+    while (members.size() < 1000) {
+        EccentricInputs inputs;
+        inputs.code = code;
+        inputs.mark = "К-3";
+        const double numbers[] = {
+            600, moment(random), 60, 400, length(random), radius(random), ry(random),
+            1,   eta(random)};
+        for (std::size_t k = 0; k < eccentricCheckInputs.size(); ++k)
+            inputs.setNumber(eccentricCheckInputs[k].field, numbers[k]);
+        if (std::holds_alternative<EccentricCheck>(checkEccentric(inputs)))
+            members.push_back(inputs);
+    }
+    return members;
+}
+
+void benchEccentricCheck(benchmark::State &state, MemberCode code, bool withLine)
+{
+    benchChecks(
+        state, eccentricMembers(code), checkEccentric,
+        [](const EccentricResult &r) {
+            return eccentricCheckLine(std::get<EccentricCheck>(r), ",");
+        },
+        withLine);
 }
 
 } // namespace
@@ -346,6 +390,10 @@ int main(int argc, char **argv)
                                      benchMemberCheck, code, false);
         benchmark::RegisterBenchmark((std::string("member_check_line/") + name).c_str(),
                                      benchMemberCheck, code, true);
+        benchmark::RegisterBenchmark((std::string("eccentric_check/") + name).c_str(),
+                                     benchEccentricCheck, code, false);
+        benchmark::RegisterBenchmark((std::string("eccentric_check_line/") + name).c_str(),
+                                     benchEccentricCheck, code, true);
     }
     benchmark::RegisterBenchmark("step/parseLocaleNumber", benchParseOneText);
     benchmark::RegisterBenchmark("step/formatShownCoefficient", benchShowOneCoefficient);

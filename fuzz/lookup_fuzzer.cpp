@@ -38,10 +38,16 @@
 // for its inputs; a check must lie inside its tables, give back 10 N as k phi A Ry gamma_c, have a
 // phi no greater than either axis's table value, and write k on the side of 1 it lies on.
 //
+// Bit 5 of the member check's own byte chooses the eccentric check (runEccentricCheck): its
+// refusal must hold for its inputs; a check must lie inside table 74, have a phi_e between the
+// values of its cell's nodes, give back 10 N as k phi_e A Ry gamma_c and write k on the side of 1
+// it lies on.
+//
 // VORNEL_FUZZ_STATS=1 prints at exit how many inputs reached each outcome, to show that a corpus
 // covers accepted as well as refused calculations.
 
 #include "core/calculation.h"
+#include "core/eccentriccheck.h"
 #include "core/linewriter.h"
 #include "core/membercheck.h"
 #include "core/numberformat.h"
@@ -711,12 +717,131 @@ void checkMemberCheck(const MemberInputs &inputs)
     ++stats.shown;
 }
 
+// The text up to the first line feed of `text`, which then holds what follows it.
+QString takeLine(std::string_view &text)
+{
+    const auto end = text.find('\n');
+    const std::string_view field = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+}
+
+// The eccentric check: the refusal holds for the inputs, or the check lies inside table 74, its
+// phi_e between the values of its cell's nodes, its k times phi_e A Ry gamma_c gives back 10 N,
+// and its line states the shown k, the verdict, the mark and the plane it was checked in.
+void checkEccentricCheck(const EccentricInputs &inputs)
+{
+    trace.table = "eccentric check";
+    const EccentricResult result = vornel::checkEccentric(inputs);
+    const std::string separator = QLocale().decimalPoint().toStdString();
+    const auto number = [&inputs](EccentricField field) {
+        return inputs.number(field).value_or(std::nan(""));
+    };
+    // lambda-bar and m_ef as the inputs give them, each step rounded once as the check's own.
+    const double lambdaBar = 100 * number(EccentricField::Length) / number(EccentricField::Radius) *
+        std::sqrt(number(EccentricField::Ry) / steelElasticModulusMpa);
+    const double mef = number(EccentricField::Eta) *
+        (100 * number(EccentricField::Moment) / number(EccentricField::Force) *
+         number(EccentricField::Area) / number(EccentricField::Modulus));
+    if (const auto *refusal = std::get_if<EccentricRefusal>(&result)) {
+        ++stats.windowRefused;
+        const std::string text = eccentricRefusalText(*refusal, separator);
+        require(!text.empty() && text.find("inf") == std::string::npos &&
+                    text.find("nan") == std::string::npos,
+                "a warning without text, or with a number that is none");
+        const double v = refusal->field == EccentricField::Code ? 0 : number(refusal->field);
+        switch (refusal->reason) {
+        case EccentricRefusalReason::NotANumber:
+            require(!inputs.number(refusal->field), "a number refused as no number");
+            break;
+        case EccentricRefusalReason::NotPositive:
+            require(v <= 0, "a positive number refused as none");
+            break;
+        case EccentricRefusalReason::Negative:
+            require(refusal->field == EccentricField::Moment && v < 0,
+                    "a moment not below zero refused as negative");
+            break;
+        case EccentricRefusalReason::OutOfRange: {
+            const InputRange range =
+                refusal->field == EccentricField::Ry ? resistanceRangeMpa : workConditionsRange;
+            require(!range.contains(v), "Ry or gamma_c refused inside its range");
+            break;
+        }
+        case EccentricRefusalReason::OutOfScale:
+            break;
+        case EccentricRefusalReason::SlendernessOutOfTable:
+            require(!conditionalSlendernessRange.contains(lambdaBar),
+                    "lambda-bar inside table 74 refused");
+            break;
+        case EccentricRefusalReason::EccentricityBelowTable:
+            require(mef < eccentricityRange.low, "m_ef refused as below the table");
+            break;
+        case EccentricRefusalReason::EccentricityAboveTable:
+            require(!(mef <= eccentricityRange.high), "m_ef refused as above the table");
+            break;
+        }
+        return;
+    }
+    ++stats.windowAccepted;
+    const EccentricCheck &check = std::get<EccentricCheck>(result);
+    require(check.conditionalSlenderness == lambdaBar && check.reducedEccentricity == mef,
+            "lambda-bar or m_ef other than the inputs give");
+    require(conditionalSlendernessRange.contains(lambdaBar) && eccentricityRange.contains(mef),
+            "a check outside table 74");
+    require(resistanceRangeMpa.contains(check.ry) &&
+                workConditionsRange.contains(check.workConditions) && check.eta > 0,
+            "Ry, gamma_c or eta outside its range");
+    checkResult(Table74Grid, lambdaBar, mef, check.lookup.steps.result);
+    require(check.phi() == roundToThousandths(check.lookup.steps.result / 1000) && check.phi() > 0,
+            "phi_e not the table's value to three decimals");
+    const long double product = static_cast<long double>(check.k) * check.phi() * check.area *
+        check.ry * check.workConditions;
+    const long double force = 10.0L * check.force;
+    require(std::isnormal(check.k) && std::fabs(product - force) <= 1e-12L * force,
+            "k phi_e A Ry gamma_c is not 10 N");
+    const std::string k = eccentricOutputText(check, EccentricOutput::K, separator);
+    const std::optional<double> shownK = parseGeneral(k, separator);
+    require(shownK && (*shownK > 1) == !check.stable(), "k written on the other side of 1");
+    const std::string line = eccentricCheckLine(check, separator);
+    require(line.find(k) != std::string::npos &&
+                line.find(stabilityVerdict(check.k)) != std::string::npos &&
+                line.find(check.mark) != std::string::npos &&
+                line.find("в плоскости действия момента; устойчивость из плоскости не "
+                          "проверялась)") != std::string::npos,
+            "a line without k, its verdict, the mark or the plane of the check");
+}
+
+// The eccentric check's input, after the member check's byte with bit 5 set: its bit 0 the norms
+// (0 SP 16, 1 SNiP); then, raw, the nine numbers as 8-byte doubles, or, as text, the mark and the
+// nine numbers as typed, separated by line feeds.
+void runEccentricCheck(bool raw, std::uint8_t choice, std::span<const std::uint8_t> bytes)
+{
+    EccentricInputs inputs;
+    inputs.code = (choice & 1) ? MemberCode::Snip : MemberCode::Sp16;
+    std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    if (!raw)
+        inputs.mark = takeLine(text).toStdString();
+    for (const EccentricInput &input : eccentricCheckInputs) {
+        const std::optional<double> value = raw ? std::optional<double>(readRaw<double>(bytes))
+                                                : platform::parseLocaleNumber(takeLine(text));
+        if (!value)
+            ++stats.notNumbers;
+        inputs.setNumber(input.field, value);
+    }
+    checkEccentricCheck(inputs);
+}
+
 // The member check's input: bytes[0] bit 0 the norms (0 SP 16, 1 SNiP), bits 1-2 the type of axis
-// x and bits 3-4 of axis y (3: none chosen); then, raw, the eight numbers as 8-byte doubles, or, as
-// text, the mark and the eight numbers as typed, separated by line feeds.
+// x and bits 3-4 of axis y (3: none chosen), bit 5 the eccentric check instead
+// (runEccentricCheck); then, raw, the eight numbers as 8-byte doubles, or, as text, the mark and
+// the eight numbers as typed, separated by line feeds.
 void runMemberCheck(bool raw, std::span<const std::uint8_t> bytes)
 {
     const auto choice = readRaw<std::uint8_t>(bytes);
+    if (choice & 0x20) {
+        runEccentricCheck(raw, choice, bytes);
+        return;
+    }
     MemberInputs inputs;
     inputs.code = (choice & 1) ? MemberCode::Snip : MemberCode::Sp16;
     const int typeX = (choice >> 1) & 3;
@@ -727,15 +852,9 @@ void runMemberCheck(bool raw, std::span<const std::uint8_t> bytes)
             inputs.setNumber(field, readRaw<double>(bytes));
     } else {
         std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-        const auto next = [&text] {
-            const auto end = text.find('\n');
-            const std::string_view field = text.substr(0, end);
-            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-            return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
-        };
-        inputs.mark = next().toStdString();
+        inputs.mark = takeLine(text).toStdString();
         for (const MemberField field : memberNumberFields) {
-            const std::optional<double> number = platform::parseLocaleNumber(next());
+            const std::optional<double> number = platform::parseLocaleNumber(takeLine(text));
             if (!number)
                 ++stats.notNumbers;
             inputs.setNumber(field, number);
