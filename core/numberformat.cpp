@@ -153,13 +153,20 @@ double powerOfTen(int decimals)
 std::string formatFixed(double value, int decimals, std::string_view decimalSeparator)
 {
     decimals = std::clamp(decimals, 0, 15);
-    const double scale = powerOfTen(decimals);
-    const double scaled = roundHalfEven(value * scale);
-    // Beyond 2^53 the scaled digits are no longer whole numbers a double holds exactly: the
-    // shortest text that reads back as the value. (At 1e15 a k of 1,000000000000004 in fifteen
-    // decimals fell back to fifteen significant digits, «1», beside «не обеспечена».)
-    if (!(scaled >= 0 && scaled < 9007199254740992.0))
-        return formatShortest(value, decimalSeparator);
+    // The scaled digits must be a whole number a double holds exactly, below 2^53: a value too
+    // large for its decimals keeps as many as fit (at 10^15 a k of 1,000000000000004 in fifteen
+    // decimals had fallen back to fifteen significant digits, «1», beside «не обеспечена»), and
+    // one too large for any is written in the general form.
+    constexpr double exactWhole = 9007199254740992.0;
+    double scale = powerOfTen(decimals);
+    double scaled = roundHalfEven(value * scale);
+    while (decimals > 0 && !(scaled < exactWhole)) {
+        --decimals;
+        scale = powerOfTen(decimals);
+        scaled = roundHalfEven(value * scale);
+    }
+    if (!(scaled >= 0 && scaled < exactWhole))
+        return formatGeneral(value, decimalSeparator);
     const auto whole = static_cast<long long>(scaled);
     const auto unit = static_cast<long long>(scale);
     std::string text = std::to_string(whole / unit);
