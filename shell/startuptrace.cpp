@@ -71,6 +71,9 @@ void startupStage(const char *name)
     std::fprintf(stderr, "startup %s %lld us %lld KiB %lld us-cpu\n", name,
                  static_cast<long long>(now.count()), statusValue("VmHWM:"),
                  threadCpuMicroseconds());
+    // at once: a C library that buffers standard error written to a file (Windows') would keep
+    // the last stages when the benchmark ends the program
+    std::fflush(stderr);
 }
 
 void traceFirstPaint(QWidget *window)
