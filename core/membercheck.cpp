@@ -154,9 +154,9 @@ std::optional<MemberRefusal> refusalOfNumber(MemberField field, std::optional<do
 std::string_view memberFieldControl(MemberField field)
 {
     // In tab order, as MemberField lists the fields.
-    constexpr std::string_view controls[] = {"Combo1", "Text1", "Text2",  "Text3",
-                                             "Text4",  "Text5", "Text6",  "Text7",
-                                             "Text8",  "Text9", "Combo2", "Combo3"};
+    constexpr std::string_view controls[] = {
+        "codeCombo",   "markEdit",    "forceEdit", "areaEdit",  "lengthXEdit", "lengthYEdit",
+        "radiusXEdit", "radiusYEdit", "ryEdit",    "gammaEdit", "typeXCombo",  "typeYCombo"};
     return controls[static_cast<std::size_t>(field)];
 }
 

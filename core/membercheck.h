@@ -56,9 +56,13 @@ enum class MemberField {
     TypeY,
 };
 
-// The control of the window a field is read from, which a refusal sends the focus to: the norms
-// in Combo1, the mark in Text1, the numbers in Text2 to Text9, the types in Combo2 and Combo3.
+// The control of the window a field is read from, named by its role, which a refusal sends the
+// focus to: the norms in codeCombo, the mark in markEdit, the numbers in forceEdit to gammaEdit,
+// the types in typeXCombo and typeYCombo.
 [[nodiscard]] std::string_view memberFieldControl(MemberField field);
+
+// The norms, in the order of the window's list.
+inline constexpr std::array memberCodes {MemberCode::Sp16, MemberCode::Snip};
 
 // The numbers of a check, in tab order: the fields Force to WorkConditions.
 inline constexpr std::array memberNumberFields {
@@ -226,6 +230,22 @@ enum class MemberOutput {
     K,
     Verdict,
 };
+
+// Each output with the control that shows it, in the window's order.
+struct MemberOutputControl
+{
+    MemberOutput output;
+    std::string_view control;
+};
+inline constexpr std::array<MemberOutputControl, 7> memberOutputControls {{
+    {MemberOutput::SlendernessX, "slendernessXEdit"},
+    {MemberOutput::SlendernessY, "slendernessYEdit"},
+    {MemberOutput::ConditionalSlendernessX, "conditionalSlendernessXEdit"},
+    {MemberOutput::ConditionalSlendernessY, "conditionalSlendernessYEdit"},
+    {MemberOutput::Phi, "phiEdit"},
+    {MemberOutput::K, "kEdit"},
+    {MemberOutput::Verdict, "verdictEdit"},
+}};
 
 // The text an output shows: lambda with two decimals, lambda-bar with three (trailing zeros kept),
 // phi with three, k with three or as many more as its verdict needs (1,0004 is not «1,000»), the

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The stability check of a centrally compressed member (core/membercheck.h): the norms in Combo1
-// (SP 16.13330.2011 on opening, or SNiP II-23-81*), the member's mark in Text1, the numbers in
-// Text2 to Text9 (N, A, l_ef,x, l_ef,y, i_x, i_y, Ry, gamma_c), the type of section of each axis in
-// Combo2 and Combo3 (SP 16 only: disabled under SNiP); the outputs lambda_x, lambda_y,
-// lambda-bar_x, lambda-bar_y, phi, k and the verdict in words, read-only, in Text10 to Text16.
+// The stability check of a centrally compressed member (core/membercheck.h), its controls named by
+// their role: the norms in codeCombo (SP 16.13330 on opening, or SNiP II-23-81*), the member's
+// mark in markEdit, the numbers in forceEdit, areaEdit, lengthXEdit, lengthYEdit, radiusXEdit,
+// radiusYEdit, ryEdit and gammaEdit, the type of section of each axis in typeXCombo and typeYCombo
+// (SP 16 only: disabled under SNiP); the outputs, read-only, in the controls of
+// memberOutputControls: lambda_x, lambda_y, lambda-bar_x, lambda-bar_y, phi, k and the verdict.
 //
 // The sequence of a calculation, the menus, the copy command and the refusals are the base's
 // (calculatorbase.h): k goes to the clipboard, Ctrl+Shift+C copies the check's line, every edit

@@ -311,15 +311,15 @@ private Q_SLOTS:
         QVERIFY(!form1->isVisible());
         const MemberExample &e = memberExamples().first();
         QLocale::setDefault(QLocale(e.locale));
-        form5->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(e.mark);
+        form5->findChild<QLineEdit *>(QStringLiteral("markEdit"))->setText(e.mark);
         for (std::size_t k = 0; k < vornel::memberNumberFields.size(); ++k) {
             const std::string_view name = vornel::memberFieldControl(vornel::memberNumberFields[k]);
             form5->findChild<QLineEdit *>(QString::fromLatin1(name.data(), qsizetype(name.size())))
                 ->setText(e.numbers[qsizetype(k)]);
         }
-        for (const char *name : {"Combo2", "Combo3"})
+        for (const char *name : {"typeXCombo", "typeYCombo"})
             form5->findChild<QComboBox *>(QString::fromLatin1(name))->setCurrentIndex(1);
-        QLineEdit *n = form5->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        QLineEdit *n = form5->findChild<QLineEdit *>(QStringLiteral("forceEdit"));
         QTest::keyClick(n, Qt::Key_Return);
         settle();
         QTest::keyClick(n, Qt::Key_H, Qt::ControlModifier);

@@ -44,7 +44,9 @@ QStringList numberFields()
     return names;
 }
 
-const QStringList outputFields {"Text10", "Text11", "Text12", "Text13", "Text14"};
+const QStringList outputFields {"slendernessXEdit", "slendernessYEdit",
+                                "conditionalSlendernessXEdit", "conditionalSlendernessYEdit",
+                                "phiEdit"};
 
 } // namespace
 
@@ -104,7 +106,7 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), field);
             if (auto *text = qobject_cast<QLineEdit *>(field))
                 QCOMPARE(text->selectedText(), text->text());
-            QCOMPARE(get(QStringLiteral("Text15"))->text(), QString());
+            QCOMPARE(get(QStringLiteral("kEdit"))->text(), QString());
             QCOMPARE(clipboardText(), QString());
             QVERIFY(!copy->isEnabled());
             QCOMPARE(announced.size(), 0);
@@ -113,8 +115,8 @@ private Q_SLOTS:
         QCOMPARE(recorder.boxes.size(), 0);
         for (qsizetype k = 0; k < outputFields.size(); ++k)
             QCOMPARE(get(outputFields[k])->text(), e.outputs[k]);
-        QCOMPARE(get(QStringLiteral("Text15"))->text(), e.result);
-        QVERIFY(e.text.contains(get(QStringLiteral("Text16"))->text()));
+        QCOMPARE(get(QStringLiteral("kEdit"))->text(), e.result);
+        QVERIFY(e.text.contains(get(QStringLiteral("verdictEdit"))->text()));
         QCOMPARE(clipboardText(), e.result);
         QCOMPARE(announced.size(), 1);
         QCOMPARE(utf8(memberCheckLine(announced.first().first().value<MemberCheck>(),
@@ -131,20 +133,20 @@ private Q_SLOTS:
     {
         QCOMPARE(window->windowTitle(),
                  QStringLiteral("Проверка устойчивости при центральном сжатии"));
-        QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>(QStringLiteral("Text2")));
-        QCOMPARE(get<QComboBox>(QStringLiteral("Combo1"))->currentText(),
+        QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>(QStringLiteral("forceEdit")));
+        QCOMPARE(get<QComboBox>(QStringLiteral("codeCombo"))->currentText(),
                  QStringLiteral("СП 16.13330.2011"));
-        QCOMPARE(get<QComboBox>(QStringLiteral("Combo1"))->count(), 2);
-        QCOMPARE(get(QStringLiteral("Text9"))->text(), QStringLiteral("1"));
-        for (const char *name : {"Combo1", "Combo2", "Combo3"})
+        QCOMPARE(get<QComboBox>(QStringLiteral("codeCombo"))->count(), 2);
+        QCOMPARE(get(QStringLiteral("gammaEdit"))->text(), QStringLiteral("1"));
+        for (const char *name : {"codeCombo", "typeXCombo", "typeYCombo"})
             QVERIFY(!get<QComboBox>(QString::fromLatin1(name))->isEditable());
-        for (const char *name : {"Combo2", "Combo3"}) {
+        for (const char *name : {"typeXCombo", "typeYCombo"}) {
             auto *types = get<QComboBox>(QString::fromLatin1(name));
             QCOMPARE(types->currentIndex(), -1);
             QCOMPARE(types->count(), 3);
             QVERIFY(types->isEnabled());
         }
-        for (const QString &name : outputFields + QStringList {"Text15", "Text16"}) {
+        for (const QString &name : outputFields + QStringList {"kEdit", "verdictEdit"}) {
             QVERIFY(get(name)->isReadOnly());
             QCOMPARE(get(name)->text(), QString());
         }
@@ -161,11 +163,11 @@ private Q_SLOTS:
     // the button.
     void tabOrder()
     {
-        QStringList expected {"Combo1", "Text1"};
-        expected << numberFields() << "Combo2"
-                 << "Combo3"
+        QStringList expected {"codeCombo", "markEdit"};
+        expected << numberFields() << "typeXCombo"
+                 << "typeYCombo"
                  << "Command1";
-        QWidget *at = get<QWidget>(QStringLiteral("Combo1"));
+        QWidget *at = get<QWidget>(QStringLiteral("codeCombo"));
         for (qsizetype k = 1; k < expected.size(); ++k) {
             at = at->nextInFocusChain();
             while (at->focusPolicy() == Qt::NoFocus || !at->isEnabled())
@@ -180,16 +182,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("types: Down from none is a") << "Combo2" << QList<int> {Qt::Key_Down} << "a";
-        QTest::newRow("types: End is c") << "Combo3" << QList<int> {Qt::Key_End} << "c";
+        QTest::newRow("types: Down from none is a")
+            << "typeXCombo" << QList<int> {Qt::Key_Down} << "a";
+        QTest::newRow("types: End is c") << "typeYCombo" << QList<int> {Qt::Key_End} << "c";
         QTest::newRow("types: End, Up is b")
-            << "Combo2" << QList<int> {Qt::Key_End, Qt::Key_Up} << "b";
+            << "typeXCombo" << QList<int> {Qt::Key_End, Qt::Key_Up} << "b";
         QTest::newRow("types: End, Home is a")
-            << "Combo3" << QList<int> {Qt::Key_End, Qt::Key_Home} << "a";
+            << "typeYCombo" << QList<int> {Qt::Key_End, Qt::Key_Home} << "a";
         QTest::newRow("norms: Down is SNiP")
-            << "Combo1" << QList<int> {Qt::Key_Down} << "СНиП II-23-81*";
+            << "codeCombo" << QList<int> {Qt::Key_Down} << "СНиП II-23-81*";
         QTest::newRow("norms: End, Home is SP 16")
-            << "Combo1" << QList<int> {Qt::Key_End, Qt::Key_Home} << "СП 16.13330.2011";
+            << "codeCombo" << QList<int> {Qt::Key_End, Qt::Key_Home} << "СП 16.13330.2011";
     }
     void listKeysChoose()
     {
@@ -218,17 +221,17 @@ private Q_SLOTS:
         const QStringList fields = numberFields();
         for (qsizetype k = 0; k < fields.size(); ++k)
             get(fields[k])->setText(snip->numbers[k]);
-        auto *norms = get<QComboBox>(QStringLiteral("Combo1"));
+        auto *norms = get<QComboBox>(QStringLiteral("codeCombo"));
         norms->setFocus();
         QTest::keyClick(norms, Qt::Key_End);
-        for (const char *name : {"Combo2", "Combo3", "Label11", "Label12"})
+        for (const char *name : {"typeXCombo", "typeYCombo", "typeXLabel", "typeYLabel"})
             QVERIFY(!get<QWidget>(QString::fromLatin1(name))->isEnabled());
         QTest::keyClick(norms, Qt::Key_Return);
         settle();
-        QCOMPARE(get(QStringLiteral("Text15"))->text(), snip->result);
-        QCOMPARE(get(QStringLiteral("Text12"))->text(), QString());
+        QCOMPARE(get(QStringLiteral("kEdit"))->text(), snip->result);
+        QCOMPARE(get(QStringLiteral("conditionalSlendernessXEdit"))->text(), QString());
         QTest::keyClick(norms, Qt::Key_Home);
-        QVERIFY(get<QComboBox>(QStringLiteral("Combo2"))->isEnabled());
+        QVERIFY(get<QComboBox>(QStringLiteral("typeXCombo"))->isEnabled());
     }
 
     // Every edit of an input takes the result away, and with it the copy command and the result
@@ -236,12 +239,12 @@ private Q_SLOTS:
     void everyEditWithdraws_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("the mark") << "Text1";
+        QTest::newRow("the mark") << "markEdit";
         for (const QString &name : numberFields())
             QTest::newRow(qPrintable(name)) << name;
-        QTest::newRow("the norms") << "Combo1";
-        QTest::newRow("type x") << "Combo2";
-        QTest::newRow("type y") << "Combo3";
+        QTest::newRow("the norms") << "codeCombo";
+        QTest::newRow("type x") << "typeXCombo";
+        QTest::newRow("type y") << "typeYCombo";
     }
     void everyEditWithdraws()
     {
@@ -249,13 +252,13 @@ private Q_SLOTS:
         const MemberExample &e = memberExamples().first();
         QLocale::setDefault(QLocale(e.locale));
         typeMemberExampleAndEnter(window, e);
-        QCOMPARE(get(QStringLiteral("Text15"))->text(), e.result);
+        QCOMPARE(get(QStringLiteral("kEdit"))->text(), e.result);
         QWidget *input = get<QWidget>(control);
         if (auto *field = qobject_cast<QLineEdit *>(input))
             field->setText(field->text() + QStringLiteral("1"));
         else if (auto *list = qobject_cast<QComboBox *>(input))
             list->setCurrentIndex(list->currentIndex() == 0 ? 1 : 0);
-        for (const QString &name : outputFields + QStringList {"Text15", "Text16"})
+        for (const QString &name : outputFields + QStringList {"kEdit", "verdictEdit"})
             QCOMPARE(get(name)->text(), QString());
         QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnuReportCopy"))->isEnabled());
         QCOMPARE(clipboardText(), QString());
@@ -266,13 +269,13 @@ private Q_SLOTS:
     void keypadSeparatorInNumbersOnly()
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QLineEdit *n = get(QStringLiteral("Text2"));
+        QLineEdit *n = get(QStringLiteral("forceEdit"));
         n->setFocus();
         QTest::keyClick(n, Qt::Key_1);
         QTest::keyClick(n, Qt::Key_Period, Qt::KeypadModifier);
         QTest::keyClick(n, Qt::Key_5);
         QCOMPARE(n->text(), QStringLiteral("1,5"));
-        QLineEdit *mark = get(QStringLiteral("Text1"));
+        QLineEdit *mark = get(QStringLiteral("markEdit"));
         mark->setFocus();
         QTest::keyClick(mark, Qt::Key_1);
         QTest::keyClick(mark, Qt::Key_Period, Qt::KeypadModifier);
@@ -287,21 +290,21 @@ private Q_SLOTS:
         const MemberExample &e = memberExamples().first();
         QLocale::setDefault(QLocale(e.locale));
         typeMemberExampleAndEnter(window, e);
-        get(QStringLiteral("Text9"))->setText(QStringLiteral("0,9"));
-        auto *norms = get<QComboBox>(QStringLiteral("Combo1"));
+        get(QStringLiteral("gammaEdit"))->setText(QStringLiteral("0,9"));
+        auto *norms = get<QComboBox>(QStringLiteral("codeCombo"));
         QAction *newCommand = window->findChild<QAction *>(QStringLiteral("mnuFileNew"));
         QVERIFY(newCommand);
         newCommand->trigger();
-        QCOMPARE(get(QStringLiteral("Text1"))->text(), QString());
+        QCOMPARE(get(QStringLiteral("markEdit"))->text(), QString());
         const QStringList fields = numberFields();
         for (qsizetype k = 0; k + 1 < fields.size(); ++k)
             QCOMPARE(get(fields[k])->text(), QString());
-        QCOMPARE(get(QStringLiteral("Text9"))->text(), QStringLiteral("1"));
+        QCOMPARE(get(QStringLiteral("gammaEdit"))->text(), QStringLiteral("1"));
         QCOMPARE(norms->currentIndex(), 0);
-        QCOMPARE(get<QComboBox>(QStringLiteral("Combo2"))->currentText(), e.types[0]);
-        QCOMPARE(get<QComboBox>(QStringLiteral("Combo3"))->currentText(), e.types[1]);
-        QCOMPARE(get(QStringLiteral("Text15"))->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>(QStringLiteral("Text2")));
+        QCOMPARE(get<QComboBox>(QStringLiteral("typeXCombo"))->currentText(), e.types[0]);
+        QCOMPARE(get<QComboBox>(QStringLiteral("typeYCombo"))->currentText(), e.types[1]);
+        QCOMPARE(get(QStringLiteral("kEdit"))->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), get<QWidget>(QStringLiteral("forceEdit")));
     }
 };
 

@@ -293,10 +293,10 @@ void typeMemberExampleAndEnter(QWidget *window, const MemberExample &example)
     const auto list = [&control](const QString &name) {
         return qobject_cast<QComboBox *>(control(name));
     };
-    QComboBox *norms = list(QStringLiteral("Combo1"));
+    QComboBox *norms = list(QStringLiteral("codeCombo"));
     norms->setFocus();
     QTest::keyClick(norms, example.sp16() ? Qt::Key_Home : Qt::Key_End);
-    field(QStringLiteral("Text1"))->setText(example.mark);
+    field(QStringLiteral("markEdit"))->setText(example.mark);
     for (std::size_t k = 0; k < memberNumberFields.size(); ++k) {
         const std::string_view name = memberFieldControl(memberNumberFields[k]);
         QLineEdit *number = field(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -309,14 +309,14 @@ void typeMemberExampleAndEnter(QWidget *window, const MemberExample &example)
     if (example.sp16()) {
         for (qsizetype axis = 0; axis < 2; ++axis) {
             QComboBox *types =
-                list(axis == 0 ? QStringLiteral("Combo2") : QStringLiteral("Combo3"));
+                list(axis == 0 ? QStringLiteral("typeXCombo") : QStringLiteral("typeYCombo"));
             if (!example.types[axis].isEmpty()) {
                 types->setFocus();
                 QTest::keyClicks(types, example.types[axis]);
             }
         }
     }
-    QLineEdit *n = field(QStringLiteral("Text2"));
+    QLineEdit *n = field(QStringLiteral("forceEdit"));
     n->setFocus();
     QTest::keyClick(n, Qt::Key_Return);
     settle();
