@@ -644,6 +644,12 @@ void MemberList::remove(std::size_t at, std::size_t count)
     m_outcomes.erase(m_outcomes.begin() + first, m_outcomes.begin() + last);
 }
 
+void MemberList::replace(std::size_t at, const ListEntry &entry)
+{
+    m_entries.at(at) = entry;
+    m_outcomes.at(at) = checkListEntry(entry, m_separator);
+}
+
 ListCounts MemberList::counts() const
 {
     ListCounts counts;
@@ -657,6 +663,26 @@ ListCounts MemberList::counts() const
             ++counts.refused;
     }
     return counts;
+}
+
+std::string listCaption(const MemberList &list, std::string_view date)
+{
+    bool used[2] = {false, false};
+    for (const ListOutcome &outcome : list.outcomes()) {
+        if (const auto *check = std::get_if<MemberCheck>(&outcome))
+            used[check->code == MemberCode::Sp16 ? 0 : 1] = true;
+    }
+    std::string text = "Список элементов, " + std::string(date) + ".";
+    std::string norms;
+    for (const MemberCode code : {MemberCode::Sp16, MemberCode::Snip}) {
+        if (!used[code == MemberCode::Sp16 ? 0 : 1])
+            continue;
+        norms += norms.empty() ? " Нормы: " : "; ";
+        norms += memberCodeName(code);
+    }
+    if (!norms.empty())
+        text += norms + ".";
+    return text + " " + listCountsText(list.counts());
 }
 
 namespace {

@@ -208,6 +208,8 @@ public:
     void insert(std::size_t at, std::span<const ListEntry> entries);
     // Removes `count` rows from `at`.
     void remove(std::size_t at, std::size_t count);
+    // Puts `entry` in the place of row `at` as it is (its problems kept) and checks it.
+    void replace(std::size_t at, const ListEntry &entry);
 
     [[nodiscard]] ListCounts counts() const;
 
@@ -216,6 +218,11 @@ private:
     std::vector<ListEntry> m_entries;
     std::vector<ListOutcome> m_outcomes;
 };
+
+// The heading of a saved or printed list: «Список элементов, 2027-01-04. Нормы: СП 16.13330.2011.
+// 78 элементов: 74 обеспечена, 3 не обеспечена, 1 отказ», the norms those its checked members
+// follow, in the list's order of norms, the date as given (ISO 8601).
+[[nodiscard]] std::string listCaption(const MemberList &list, std::string_view date);
 
 // `text` typed into the input cell `column` as the list keeps it: control characters (tabs and
 // line ends included) as blanks, trimmed; a number read in the

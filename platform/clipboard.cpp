@@ -33,4 +33,9 @@ void setClipboardTextAndHtml(const QString &text, const QString &html)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
 } // namespace vornel::platform

@@ -15,5 +15,8 @@ void clearClipboard();
 void clearClipboardIfItHolds(const QStringList &texts);
 void setClipboardText(const QString &text);
 void setClipboardTextAndHtml(const QString &text, const QString &html);
+// The plain text the clipboard holds (a spreadsheet's cells as tab-separated text); empty where
+// it holds none.
+[[nodiscard]] QString clipboardText();
 
 } // namespace vornel::platform

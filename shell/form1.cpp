@@ -22,10 +22,12 @@ namespace {
 using platform::ControlEntry;
 using platform::ControlKind;
 
-// In creation order, which is also the tab order: Command1 to Command6. The fourth row, table D.1
-// of SP 16.13330.2011, stands 840 twips below the third, as the third below the second, and the
-// fifth, the member check, 840 below the fourth, and the sixth, the eccentric check, 840 below
-// the fifth; the frame and the client area grow by each row.
+// In creation order, which is also the tab order: Command1 to Command6, then Command7. The fourth
+// row, table D.1 of SP 16.13330.2011, stands 840 twips below the third, as the third below the
+// second, and the fifth, the member check, 840 below the fourth, and the sixth, the eccentric
+// check, 840 below the fifth; the frame and the client area grow by each row. Below the frame of
+// the calculators, a frame of its own: the member list, which checks many members as the member
+// check checks one.
 
 // The labels that name a design code, from the one name of each.
 constexpr std::string_view tableD1LabelStart =
@@ -62,10 +64,15 @@ constexpr ControlEntry controls[] = {
     {"Label9", ControlKind::Label, "Frame1", 1680, 4440, 3975, 855,
      "(проверка устойчивости внецентренно-сжатого сплошностенчатого стержня в плоскости "
      "действия момента: от усилий, сечения и η к коэффициенту использования)"},
+    {"Frame2", ControlKind::Frame, nullptr, 240, 5775, 5895, 1215, "Проверка многих элементов"},
+    {"Command7", ControlKind::Button, "Frame2", 240, 480, 1215, 375, "Список"},
+    {"Label10", ControlKind::Label, "Frame2", 1680, 480, 3975, 615,
+     "(список элементов конструкции, вставленный из электронной таблицы или открытый из "
+     "файла)"},
 };
 
 constexpr int clientWidthTwips = 6375; // twips
-constexpr int clientHeightTwips = 5940;
+constexpr int clientHeightTwips = 7110;
 
 struct ButtonChoice
 {
@@ -101,6 +108,7 @@ Form1::Form1(QWidget *parent)
     connect(menus.helpAbout, &QAction::triggered, this, &Form1::aboutRequested);
     connect(menus.reportJournal, &QAction::triggered, this, &Form1::journalRequested);
     connect(menus.reportSave, &QAction::triggered, this, &Form1::journalSaveRequested);
+    connect(menus.reportList, &QAction::triggered, this, &Form1::listRequested);
     startupStage("menus");
 
     auto *client = new QWidget(this);
@@ -143,6 +151,11 @@ Form1::Form1(QWidget *parent)
                 Q_EMIT(this->*check)();
         });
     }
+    auto *list = platform::controlNamed<QPushButton>(built, "Command7");
+    list->setAccessibleDescription(platform::controlNamed<QLabel>(built, "Label10")->text());
+    list->setAutoDefault(true);
+    list->setDefault(false);
+    connect(list, &QPushButton::clicked, this, &Form1::listRequested);
     platform::controlNamed<QPushButton>(built, "Command1")->setFocus();
     startupStage("controls");
 

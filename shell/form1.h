@@ -30,6 +30,9 @@ Q_SIGNALS:
     // "Отчёт": the journal of the run is to be shown (Ctrl+H), or saved (Ctrl+S).
     void journalRequested();
     void journalSaveRequested();
+    // Command7 «Список», or "Отчёт" → "Список элементов" (Ctrl+L): the member list is to be
+    // shown.
+    void listRequested();
     // Emitted when the window has been closed (its Exit command, the close box, Alt+F4).
     void closed();
 

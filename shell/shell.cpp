@@ -56,6 +56,7 @@ Shell::Shell(QObject *parent)
     connect(m_form1.get(), &Form1::journalRequested, this, [this] { showJournal(m_form1.get()); });
     connect(m_form1.get(), &Form1::journalSaveRequested, this,
             [this] { saveJournal(m_form1.get()); });
+    connect(m_form1.get(), &Form1::listRequested, this, [this] { showList(m_form1.get()); });
 }
 
 Shell::~Shell()
@@ -86,6 +87,7 @@ void Shell::adoptWindow(CalculatorBase *window)
             [this, window] { showJournal(window); });
     connect(window, &CalculatorBase::journalSaveRequested, this,
             [this, window] { saveJournal(window); });
+    connect(window, &CalculatorBase::listRequested, this, [this, window] { showList(window); });
     m_calculator = window;
 }
 
@@ -128,6 +130,8 @@ void Shell::openMemberCheck()
         journal().append(memberJournalCells(check), QDateTime::currentDateTime(),
                          QString::fromStdString(check.mark));
     });
+    connect(form5, &Form5::addToListRequested, this,
+            [this, form5](const ListEntry &entry) { showList(form5).addMember(entry); });
     form5->show();
 }
 
@@ -142,6 +146,36 @@ void Shell::openEccentricCheck()
                          QString::fromStdString(check.mark));
     });
     form6->show();
+}
+
+FormList &Shell::showList(QWidget *asker)
+{
+    if (!m_listWindow) {
+        m_list = std::make_unique<MemberListModel>();
+        m_listWindow = std::make_unique<FormList>(m_list.get());
+        FormList *window = m_listWindow.get();
+        connect(window, &FormList::helpRequested, this, [this, window] { showHelp(window); });
+        connect(window, &FormList::aboutRequested, this, [this, window] { showAbout(window); });
+        connect(window, &FormList::memberRequested, this, &Shell::showListMember);
+        connect(window, &FormList::closed, this, &Shell::endIfNoWindowOpenLater);
+    }
+    if (!m_listWindow->isVisible())
+        platform::placeBeside(m_listWindow.get(), asker, m_listWindow->minimumSizeHint());
+    bringToFront(m_listWindow.get());
+    return *m_listWindow;
+}
+
+void Shell::showListMember(const ListEntry &entry)
+{
+    if (m_calculator && !qobject_cast<Form5 *>(m_calculator.data()))
+        m_calculator->close();
+    if (!m_calculator)
+        openMemberCheck();
+    auto *form5 = qobject_cast<Form5 *>(m_calculator.data());
+    if (!form5)
+        return;
+    bringToFront(form5);
+    form5->showListEntry(entry);
 }
 
 void Shell::calculatorUnloaded()
@@ -190,7 +224,8 @@ void Shell::endIfNoWindowOpenLater()
 {
     // Deferred: a window that has just closed may still be on its way out.
     QTimer::singleShot(0, this, [this] {
-        const bool anyOpen = m_form1->isVisible() || m_calculator || m_help || m_about;
+        const bool anyOpen = m_form1->isVisible() || m_calculator || m_help || m_about ||
+            (m_listWindow && m_listWindow->isVisible());
         if (!anyOpen)
             Q_EMIT noWindowOpen();
     });

@@ -18,6 +18,11 @@
 // before the window is made. Closing the journal hides it; it goes with
 // the shell, and never keeps the program running on its own.
 //
+// The member list: one model and one window for the whole run, both created on first use, as the
+// journal's are. Any window shows it on Ctrl+L; Form5 adds its member to it («В список»), and a
+// row of the list opens in Form5, which takes the place of any other calculator open. Unlike the
+// journal, the list is a window the user works in: while it is shown, the program runs on.
+//
 // The end: the program ends when no window is open any more. Qt's own rule (quit when the last
 // primary window closes) would end it when a calculator closes while Form1 is hidden, and would
 // not count the help window and about box, which are tool windows; the shell turns it off and
@@ -29,8 +34,10 @@
 #include "windows/calculatorwindow.h"
 #include "windows/form5.h"
 #include "windows/form6.h"
+#include "windows/formlist.h"
 #include "windows/journalmodel.h"
 #include "windows/journalwindow.h"
+#include "windows/memberlistmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,6 +71,10 @@ private:
     void showJournal(QWidget *asker);
     // Saves the journal through the save dialog, owned by `asker`.
     void saveJournal(QWidget *asker);
+    // Shows the member list beside `asker`, or brings it to the front where it is.
+    FormList &showList(QWidget *asker);
+    // Shows the member of a list's row in Form5, opening it in the place of any other calculator.
+    void showListMember(const ListEntry &entry);
     JournalModel &journal();
     void adoptCalculator(CalculatorWindow *calculator);
     // Connects the requests every calculator makes (help, about, the journal, its closing).
@@ -79,6 +90,8 @@ private:
     QPointer<frmAbout> m_about;
     std::unique_ptr<JournalModel> m_journal;
     std::unique_ptr<JournalWindow> m_journalWindow; // goes before the model it shows
+    std::unique_ptr<MemberListModel> m_list;
+    std::unique_ptr<FormList> m_listWindow; // goes before the model it shows
 };
 
 } // namespace vornel

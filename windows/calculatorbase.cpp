@@ -54,7 +54,9 @@ CalculatorBase::CalculatorBase(std::span<const platform::ControlEntry> controls,
     connect(menus.helpAbout, &QAction::triggered, this, &CalculatorBase::aboutRequested);
     connect(menus.reportJournal, &QAction::triggered, this, &CalculatorBase::journalRequested);
     connect(menus.reportSave, &QAction::triggered, this, &CalculatorBase::journalSaveRequested);
+    connect(menus.reportList, &QAction::triggered, this, &CalculatorBase::listRequested);
     addReportCommands(menus.report);
+    m_reportMenu = menus.report;
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

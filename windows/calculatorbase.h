@@ -51,6 +51,8 @@ Q_SIGNALS:
     void journalRequested();
     // "Сохранить журнал…" (Ctrl+S): the journal is to be saved, through its own dialog.
     void journalSaveRequested();
+    // "Список элементов" (Ctrl+L): the member list is to be shown.
+    void listRequested();
     // Emitted while the window closes, however it is closed.
     void unloaded();
 
@@ -118,6 +120,8 @@ protected:
         return platform::controlNamed<Control>(m_controls, name);
     }
     [[nodiscard]] const QHash<QString, QWidget *> &builtControls() const { return m_controls; }
+    // The "Отчёт" menu, to which a window adds a command of its own.
+    [[nodiscard]] QMenu *reportMenu() const { return m_reportMenu; }
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -133,6 +137,7 @@ private:
 
     QHash<QString, QWidget *> m_controls; // by objectName
     QAction *m_copyReport = nullptr; // mnuReportCopy
+    QMenu *m_reportMenu = nullptr; // mnuReport
     std::optional<Report> m_report; // of the result shown
 };
 

@@ -5,9 +5,12 @@
 #include "platform/deferred.h"
 #include "platform/numbers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <iterator>
 
 namespace vornel {
@@ -182,7 +185,52 @@ Form5::Form5(QWidget *parent)
         output->setFrame(false);
         platform::selectWholeTextOnClick(output);
     }
+    auto *addToList = new QAction(QStringLiteral("В список"), this);
+    addToList->setObjectName(QStringLiteral("mnuReportAddToList"));
+    addToList->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    reportMenu()->insertAction(reportMenu()->actions().value(1), addToList);
+    connect(addToList, &QAction::triggered, this,
+            [this] { Q_EMIT addToListRequested(listEntry()); });
     Form5::newCommand();
+}
+
+ListEntry Form5::listEntry() const
+{
+    ListEntry entry;
+    const auto set = [&entry](ListColumn column, const QString &text) {
+        entry.cells[static_cast<std::size_t>(column)] = text.toStdString();
+    };
+    set(ListColumn::Mark, memberMark());
+    set(ListColumn::Norms, m_norms->currentText());
+    for (const MemberField field : memberNumberFields)
+        set(listColumnOf(field), control<QLineEdit>(memberFieldControl(field).data())->text());
+    set(ListColumn::TypeX, control<QComboBox>("Combo2")->currentText());
+    set(ListColumn::TypeY, control<QComboBox>("Combo3")->currentText());
+    return entry;
+}
+
+void Form5::showListEntry(const ListEntry &entry)
+{
+    const auto cell = [&entry](ListColumn column) {
+        return utf8(entry.cells[static_cast<std::size_t>(column)]);
+    };
+    const std::optional<MemberCode> code =
+        readListNorms(entry.cells[static_cast<std::size_t>(ListColumn::Norms)]);
+    if (code)
+        m_norms->setCurrentIndex(*code == MemberCode::Snip ? 1 : 0);
+    control<QLineEdit>("Text1")->setText(cell(ListColumn::Mark));
+    for (const MemberField field : memberNumberFields)
+        control<QLineEdit>(memberFieldControl(field).data())->setText(cell(listColumnOf(field)));
+    const std::pair<const char *, ListColumn> types[] = {{"Combo2", ListColumn::TypeX},
+                                                         {"Combo3", ListColumn::TypeY}};
+    for (const auto &[name, column] : types)
+        control<QComboBox>(name)->setCurrentIndex(
+            readListType(entry.cells[static_cast<std::size_t>(column)]).value_or(-1));
+    // Norms the list cannot read are no SP 16 to check by: the fields are filled, the norms left
+    // for the user to choose.
+    if (code)
+        control<QPushButton>("Command1")->click();
 }
 
 QString Form5::memberMark() const

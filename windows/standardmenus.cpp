@@ -48,6 +48,8 @@ StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
                 QKeySequence(Qt::CTRL | Qt::Key_H));
     menus.reportSave = addItem(menus.report, "mnuReportSave", QStringLiteral("Сохранить журнал…"),
                                QKeySequence(Qt::CTRL | Qt::Key_S));
+    menus.reportList = addItem(menus.report, "mnuReportList", QStringLiteral("Список элементов"),
+                               QKeySequence(Qt::CTRL | Qt::Key_L));
 
     QMenu *help = bar->addMenu(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -2,8 +2,9 @@
 #pragma once
 
 // The menus the main window and every calculator share, in this order: "Файл" with (in the
-// calculators) "Новый" Ctrl+N, and "Выход" Ctrl+Q; "Отчёт" with "Журнал расчётов" Ctrl+H and
-// "Сохранить журнал…" Ctrl+S, to which a calculator adds its own commands at the top; "?" with
+// calculators) "Новый" Ctrl+N, and "Выход" Ctrl+Q; "Отчёт" with "Журнал расчётов" Ctrl+H,
+// "Сохранить журнал…" Ctrl+S and "Список элементов" Ctrl+L, to which a calculator adds its own
+// commands at the top; "?" with
 // "Помощь" F1 and "О программе". Exit closes the window after the menu's handler has returned,
 // exactly as the window manager's close would.
 
@@ -20,6 +21,7 @@ struct StandardMenus
     QMenu *report = nullptr; // mnuReport
     QAction *reportJournal = nullptr; // mnuReportJournal
     QAction *reportSave = nullptr; // mnuReportSave
+    QAction *reportList = nullptr; // mnuReportList
     QAction *helpText = nullptr; // mnuHelpText
     QAction *helpAbout = nullptr; // mnuHelpAbout
 };

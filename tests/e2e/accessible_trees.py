@@ -36,17 +36,21 @@ class Expected(typing.NamedTuple):
 # «Файл», «Отчёт», «?», in this order in every window.
 MAIN_MENUS = [("menu item", "Файл"), ("menu item", "Выход"),
               ("menu item", "Отчёт"), ("menu item", "Журнал расчётов"),
-              ("menu item", "Сохранить журнал…"),
+              ("menu item", "Сохранить журнал…"), ("menu item", "Список элементов"),
               ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
 CALCULATOR_MENUS = [("menu item", "Файл"), ("menu item", "Новый"), ("menu item", "Выход"),
                     ("menu item", "Отчёт"), ("menu item", "Копировать с выводом"),
                     ("menu item", "Журнал расчётов"), ("menu item", "Сохранить журнал…"),
+                    ("menu item", "Список элементов"),
                     ("menu item", "?"), ("menu item", "Помощь"), ("menu item", "О программе")]
+# Form5 hands its member to the member list, below its copy command.
+FORM5_MENUS = (CALCULATOR_MENUS[:5] + [("menu item", "В список")] + CALCULATOR_MENUS[5:])
 
 # Each button is described by the label beside it.
 FORM1 = Expected("frame", MAIN_MENUS + [
     ("push button", "Таблица 72"), ("push button", "Таблица 74"), ("push button", "Таблица 75"),
     ("push button", "Таблица Д.1"), ("push button", "Проверка"), ("push button", "Внецентренное"),
+    ("push button", "Список"),
 ], descriptions=(
     ("Таблица 72", "(определение коэффициента продольного изгиба центрально-сжатых элементов)"),
     ("Таблица 74", "(коэффициенты для проверки устойчивости внецентренно-сжатых (сжато-изгибаемых) "
@@ -63,6 +67,8 @@ FORM1 = Expected("frame", MAIN_MENUS + [
     ("Внецентренное", "(проверка устойчивости внецентренно-сжатого сплошностенчатого стержня в "
                       "плоскости действия момента: от усилий, сечения и η к коэффициенту "
                       "использования)"),
+    ("Список", "(список элементов конструкции, вставленный из электронной таблицы или открытый "
+               "из файла)"),
 ))
 LAMBDA, RY = "Поле ввода значения гибкости", "Поле ввода значения расчетного сопротивления стали"
 UNITS = "Единицы измерения расчетного сопротивления стали"
@@ -108,7 +114,7 @@ FORM4 = Expected("frame", CALCULATOR_MENUS + [
 # The member check: each input and output named by the label beside it, lambda-bar with its bar.
 MEMBER_NUMBERS = ("N, кН", "A, см²", "lef,x, м", "lef,y, м", "ix, см", "iy, см", "Ry, МПа", "γc")
 MEMBER_OUTPUTS = ("λx", "λy", "λ\u0304x", "λ\u0304y", "φ", "k", "Вывод")
-FORM5 = Expected("frame", CALCULATOR_MENUS + [
+FORM5 = Expected("frame", FORM5_MENUS + [
     ("combo box", "Нормы"), ("text", "Марка элемента"),
     *(("text", name) for name in MEMBER_NUMBERS),
     ("combo box", "Тип сечения, ось x"), ("combo box", "Тип сечения, ось y"),

@@ -79,10 +79,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(QApplication::focusWidget(), button(form, "Command1"));
         for (const char *next :
-             {"Command2", "Command3", "Command4", "Command5", "Command6", "Command1"}) {
+             {"Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), button(form, next));
         }
+    }
+
+    // Command7 «Список», below the calculators, asks for the member list, as Ctrl+L does.
+    void command7AsksForTheList()
+    {
+        Form1 form;
+        QSignalSpy asked(&form, &Form1::listRequested);
+        QCOMPARE(button(form, "Command7")->text(), QStringLiteral("Список"));
+        button(form, "Command7")->click();
+        QCOMPARE(asked.size(), 1);
+        form.findChild<QAction *>(QStringLiteral("mnuReportList"))->trigger();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(form.findChild<QAction *>(QStringLiteral("mnuReportList"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_L));
     }
 
     void keysPressTheFocusedButton_data()

@@ -96,6 +96,7 @@ inline const QString reportMenu = QStringLiteral("Отчёт");
 inline const QString copyWithDerivation = QStringLiteral("Копировать с выводом");
 inline const QString journalItem = QStringLiteral("Журнал расчётов");
 inline const QString journalSaveItem = QStringLiteral("Сохранить журнал…");
+inline const QString listItem = QStringLiteral("Список элементов");
 inline const QString journalTitle = QStringLiteral("Журнал расчётов");
 
 } // namespace vornel::test::texts

@@ -156,7 +156,7 @@ private Q_SLOTS:
                                QStringLiteral("О программе")}));
         QCOMPARE(itemTexts(menu("mnuReport")->actions()),
                  (QStringList {texts::copyWithDerivation, QStringLiteral("--"), texts::journalItem,
-                               texts::journalSaveItem}));
+                               texts::journalSaveItem, texts::listItem}));
         const auto shortcut = [&window](const char *name) {
             return window->findChild<QAction *>(QString::fromLatin1(name))->shortcut();
         };
@@ -167,6 +167,7 @@ private Q_SLOTS:
         QCOMPARE(shortcut("mnuReportCopy"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
         QCOMPARE(shortcut("mnuReportJournal"), QKeySequence(Qt::CTRL | Qt::Key_H));
         QCOMPARE(shortcut("mnuReportSave"), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(shortcut("mnuReportList"), QKeySequence(Qt::CTRL | Qt::Key_L));
     }
 
     // Ctrl+H asks for the journal, from any field and with or without a result.
