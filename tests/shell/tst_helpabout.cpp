@@ -126,6 +126,10 @@ private Q_SLOTS:
                  "берёт их",
                  "                    целыми: при λ = 131,31 и Ry = 315 МПа проверка даёт φ = "
                  "0,276, окно - 0,277 (λ = 131).",
+                 "  6. Список элементов (Ctrl+L): строка - элемент, проверка - п. 5; Ctrl+V - "
+                 "вставка",
+                 "                    ячеек таблицы, Ctrl+O/Ctrl+S - CSV, Del, Ctrl+Z - отмена, "
+                 "Enter - в окно проверки.",
                  "",
                  "  7. Внецентренное сжатие, в плоскости момента (СП 16.13330.2011, п. 9.2.2).",
                  "        7.1. N, M (по модулю), A, Wc, lef, i, Ry, γc, η (задается): усл. "
@@ -185,9 +189,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("lines");
         QTest::newRow("the help") << "Label1" << 30;
-        QTest::newRow(
-            "the report menu's commands, table D.1, the member check and the eccentric check")
-            << "Label2" << 23;
+        QTest::newRow("the report menu's commands, table D.1, the member check, the list and "
+                      "the eccentric check")
+            << "Label2" << 25;
     }
 
     // Every line is one screen line: nothing wraps, nothing is read as markup (the menu names
