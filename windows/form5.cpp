@@ -205,8 +205,10 @@ ListEntry Form5::listEntry() const
     set(ListColumn::Norms, m_norms->currentText());
     for (const MemberField field : memberNumberFields)
         set(listColumnOf(field), control<QLineEdit>(memberFieldControl(field).data())->text());
-    set(ListColumn::TypeX, control<QComboBox>("Combo2")->currentText());
-    set(ListColumn::TypeY, control<QComboBox>("Combo3")->currentText());
+    set(ListColumn::TypeX,
+        control<QComboBox>(memberFieldControl(MemberField::TypeX).data())->currentText());
+    set(ListColumn::TypeY,
+        control<QComboBox>(memberFieldControl(MemberField::TypeY).data())->currentText());
     return entry;
 }
 
@@ -219,14 +221,14 @@ void Form5::showListEntry(const ListEntry &entry)
         readListNorms(entry.cells[static_cast<std::size_t>(ListColumn::Norms)]);
     if (code)
         m_norms->setCurrentIndex(*code == MemberCode::Snip ? 1 : 0);
-    control<QLineEdit>("Text1")->setText(cell(ListColumn::Mark));
+    control<QLineEdit>(memberFieldControl(MemberField::Mark).data())
+        ->setText(cell(ListColumn::Mark));
     for (const MemberField field : memberNumberFields)
         control<QLineEdit>(memberFieldControl(field).data())->setText(cell(listColumnOf(field)));
-    const std::pair<const char *, ListColumn> types[] = {{"Combo2", ListColumn::TypeX},
-                                                         {"Combo3", ListColumn::TypeY}};
-    for (const auto &[name, column] : types)
-        control<QComboBox>(name)->setCurrentIndex(
-            readListType(entry.cells[static_cast<std::size_t>(column)]).value_or(-1));
+    for (const ListColumn column : {ListColumn::TypeX, ListColumn::TypeY})
+        control<QComboBox>(memberFieldControl(listField(column)).data())
+            ->setCurrentIndex(
+                readListType(entry.cells[static_cast<std::size_t>(column)]).value_or(-1));
     // Norms the list cannot read are no SP 16 to check by: the fields are filled, the norms left
     // for the user to choose.
     if (code)

@@ -85,9 +85,9 @@ private Q_SLOTS:
         QVERIFY(form5);
         const MemberExample &e = firstExample();
         typeMemberExampleAndEnter(form5, e);
-        const QString k = form5->findChild<QLineEdit *>(QStringLiteral("Text15"))->text();
+        const QString k = form5->findChild<QLineEdit *>(QStringLiteral("kEdit"))->text();
         QCOMPARE(k, e.result);
-        QTest::keyClick(form5->findChild<QLineEdit *>(QStringLiteral("Text2")), Qt::Key_Return,
+        QTest::keyClick(form5->findChild<QLineEdit *>(QStringLiteral("forceEdit")), Qt::Key_Return,
                         Qt::ControlModifier);
         QCOMPARE(table->model()->rowCount(), 2);
         const auto cell = [table](ListColumn column) {
@@ -97,13 +97,13 @@ private Q_SLOTS:
         QCOMPARE(cell(ListColumn::K), k);
 
         // Enter on the row's k shows the member in Form5, whatever Form5 held.
-        form5->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+        form5->findChild<QLineEdit *>(QStringLiteral("forceEdit"))->setText(QStringLiteral("1"));
         list->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(list));
         table->setCurrentIndex(table->model()->index(0, int(ListColumn::K)));
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(form5->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), e.numbers[0]);
-        QCOMPARE(form5->findChild<QLineEdit *>(QStringLiteral("Text15"))->text(), k);
+        QCOMPARE(form5->findChild<QLineEdit *>(QStringLiteral("forceEdit"))->text(), e.numbers[0]);
+        QCOMPARE(form5->findChild<QLineEdit *>(QStringLiteral("kEdit"))->text(), k);
 
         // Another calculator makes way for Form5.
         form5->close();
@@ -114,7 +114,7 @@ private Q_SLOTS:
         settle();
         auto *shown = topLevel<Form5>();
         QVERIFY(shown);
-        QCOMPARE(shown->findChild<QLineEdit *>(QStringLiteral("Text15"))->text(), k);
+        QCOMPARE(shown->findChild<QLineEdit *>(QStringLiteral("kEdit"))->text(), k);
         shown->close();
         settle();
     }

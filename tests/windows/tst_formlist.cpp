@@ -168,10 +168,8 @@ private Q_SLOTS:
                                       ListColumn::Phi,
                                       ListColumn::K,
                                       ListColumn::Verdict};
-        const char *fields[] = {"Text10", "Text11", "Text12", "Text13",
-                                "Text14", "Text15", "Text16"};
         for (std::size_t k = 0; k < std::size(results); ++k)
-            QCOMPARE(cell(0, results[k]), field(fields[k]));
+            QCOMPARE(cell(0, results[k]), field(memberOutputControls[k].control.data()));
         QCOMPARE(cell(0, ListColumn::K), e.result);
         for (qsizetype k = 0; k < 5; ++k)
             QCOMPARE(cell(0, results[k]), e.outputs[k]);
