@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -50,8 +51,8 @@ constexpr HelpLine helpLines[] = {
     {8, "1.1. \"Ворнел\"- программа вычисления значений коэффициентов для расчета"},
     {20, "на устойчивость."},
     {8, "1.2. Цель: облегчить рутинную работу, связанную с многократным интерполи-"},
-    {20, "рованием значений. Основанием программы являются таблицы 72, 74 и"},
-    {20, "75 СНиПа II-23-81* \"Стальные конструкции\"."},
+    {20, "рованием значений: таблицы 72, 74 и 75 СНиПа II-23-81*, таблица Д.1"},
+    {20, "СП 16.13330.2011 и проверка устойчивости центрально-сжатого стержня."},
     {0, ""},
     {2, "2. Порядок работы."},
     {0, ""},
@@ -186,6 +187,14 @@ FormText::FormText(QWidget *parent)
         label->setPalette(palette);
         label->setAutoFillBackground(true);
     }
+
+    // Esc closes the help, as it closes the about box.
+    auto *closeByEsc = new QAction(this);
+    closeByEsc->setObjectName(QStringLiteral("helpClose"));
+    closeByEsc->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeByEsc->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeByEsc);
+    connect(closeByEsc, &QAction::triggered, this, &QWidget::close);
 
     // The labels grow to their text and margins, each below the one before; the client area holds
     // what they take up, whatever the lines.

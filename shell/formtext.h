@@ -3,7 +3,7 @@
 
 // The help window: a fixed text on how to use the program, one stored line to a screen line. Its
 // labels are wider than the window, so no line is ever wrapped; the window is as big as the text
-// with the style's margins around it, in whatever font it is shown.
+// with the style's margins around it, in whatever font it is shown. Esc closes it.
 
 #include <QString>
 #include <QWidget>

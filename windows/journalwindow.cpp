@@ -121,10 +121,10 @@ JournalWindow::JournalWindow(JournalModel *model, QWidget *parent)
     // The newest row comes into sight.
     connect(model, &QAbstractItemModel::rowsInserted, m_view, [this] { m_view->scrollToBottom(); });
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("journalFileMenu"));
     file->addAction(saveAction);
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("Правка"));
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->setObjectName(QStringLiteral("journalEditMenu"));
     edit->addAction(m_undo);
     edit->addSeparator();

@@ -31,7 +31,7 @@ StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
     StandardMenus menus;
     QMenuBar *bar = window->menuBar();
 
-    QMenu *file = bar->addMenu(QStringLiteral("Файл"));
+    QMenu *file = bar->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("mnuFile"));
     if (withNew == WithNewCommand::Yes) {
         menus.fileNew = addItem(file, "mnuFileNew", QStringLiteral("Новый"),
@@ -41,7 +41,7 @@ StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
     menus.fileExit =
         addItem(file, "mnuFileExit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    menus.report = bar->addMenu(QStringLiteral("Отчёт"));
+    menus.report = bar->addMenu(QStringLiteral("&Отчёт"));
     menus.report->setObjectName(QStringLiteral("mnuReport"));
     menus.reportJournal =
         addItem(menus.report, "mnuReportJournal", QStringLiteral("Журнал расчётов"),
@@ -51,7 +51,7 @@ StandardMenus addStandardMenus(QMainWindow *window, WithNewCommand withNew)
     menus.reportList = addItem(menus.report, "mnuReportList", QStringLiteral("Список элементов"),
                                QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    QMenu *help = bar->addMenu(QStringLiteral("?"));
+    QMenu *help = bar->addMenu(QStringLiteral("&?"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     menus.helpText =
         addItem(help, "mnuHelpText", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1));

@@ -51,11 +51,8 @@ private Q_SLOTS:
 
         // «Файл», «Отчёт», «?»: "Файл" holds only "Выход"; "Отчёт" the journal and its saving;
         // "?" holds "Помощь", a separator and "О программе".
-        QStringList menus;
-        for (const QAction *menu : form.menuBar()->actions())
-            menus << menu->text();
         QCOMPARE(
-            menus,
+            vornel::test::menuTitles(&form),
             (QStringList {QStringLiteral("Файл"), QStringLiteral("Отчёт"), QStringLiteral("?")}));
         const auto *journal = form.findChild<QAction *>(QStringLiteral("mnuReportJournal"));
         const auto *save = form.findChild<QAction *>(QStringLiteral("mnuReportSave"));

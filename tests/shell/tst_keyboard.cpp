@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The windows as a keyboard user meets them, in the Fusion and the Windows style: F10 opens the
-// menu bar, the focus shows on every control that takes it, and the keypad's decimal key types
-// the user's separator into the number fields.
+// menu bar, Alt and a title's access key open its menu, the focus shows on every control that
+// takes it, and the keypad's decimal key types the user's separator into the number fields.
 #include "shelltestkit.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
+#include "windows/form5.h"
+#include "windows/journalmodel.h"
+#include "windows/journalwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -30,6 +34,13 @@ bool takesKeys(const NamedWindow &window)
 {
     const QByteArray name(window.name);
     return name != "FormText" && name != "Form3, table 75";
+}
+
+// The journal of an empty run, which a journal window shows.
+JournalModel &emptyJournal()
+{
+    static JournalModel journal;
+    return journal;
 }
 
 } // namespace
@@ -90,6 +101,48 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), 2000);
         QVERIFY(!report->isVisible());
         help->close();
+    }
+
+    // Every menu bar of the program, the journal's too: each title has an access key, no two of
+    // one bar share one, and Alt with it opens that menu.
+    void accessKeysOpenEveryMenu_data()
+    {
+        QTest::addColumn<WindowFactory>("create");
+        for (const NamedWindow &window : everyWindow())
+            if (QByteArray(window.name).startsWith("Form") && takesKeys(window))
+                QTest::newRow(window.name) << window.create;
+        QTest::newRow("Form5") << WindowFactory([] { return new Form5; });
+        QTest::newRow("the journal")
+            << WindowFactory([] { return new JournalWindow(&emptyJournal()); });
+    }
+    void accessKeysOpenEveryMenu()
+    {
+        QFETCH(WindowFactory, create);
+        const std::unique_ptr<QWidget> window(create());
+        QVERIFY(showActive(window.get()));
+        auto *bar = window->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        QList<QKeySequence> keys;
+        for (QAction *title : bar->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(title->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(title->iconText() + QStringLiteral(": no key")));
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(title->iconText() + QStringLiteral(": a key of another menu")));
+            keys << key;
+
+            // A Cyrillic letter's key, with the text it types, as a keyboard in that layout sends
+            // it.
+            const Qt::Key letter = key[0].key();
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), letter,
+                                QString(QChar(letter)).toLower(), key[0].keyboardModifiers());
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                title->menu()->isVisible(),
+                qPrintable(key.toString() + QStringLiteral(" opens no ") + title->iconText()),
+                2000);
+            title->menu()->close();
+            QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        }
+        QVERIFY(!keys.isEmpty());
     }
 
     // Every control that takes the focus looks different with it: moved there by Tab as a

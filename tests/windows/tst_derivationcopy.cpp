@@ -141,9 +141,8 @@ private Q_SLOTS:
     {
         QFETCH(int, table);
         const auto window = openCalculator(table);
-        QMenuBar *bar = window->menuBar();
         QCOMPARE(
-            itemTexts(bar->actions()),
+            menuTitles(window.get()),
             (QStringList {QStringLiteral("Файл"), QStringLiteral("Отчёт"), QStringLiteral("?")}));
         const auto menu = [&window](const char *name) {
             return window->findChild<QMenu *>(QString::fromLatin1(name));

@@ -484,10 +484,8 @@ private Q_SLOTS:
     // member's mark and the removals, each with its key.
     void menusAndTheirKeys()
     {
-        QStringList menus;
-        for (const QAction *menu : window->menuBar()->actions())
-            menus << menu->text();
-        QCOMPARE(menus, (QStringList {QStringLiteral("Файл"), QStringLiteral("Правка")}));
+        QCOMPARE(menuTitles(window.get()),
+                 (QStringList {QStringLiteral("Файл"), QStringLiteral("Правка")}));
         QStringList items;
         for (const QAction *item :
              window->findChild<QMenu *>(QStringLiteral("journalEditMenu"))->actions())

@@ -9,6 +9,7 @@
 #include "windows/form4.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -361,6 +363,14 @@ void settle()
 QString clipboardText()
 {
     return QGuiApplication::clipboard()->text();
+}
+
+QStringList menuTitles(const QMainWindow *window)
+{
+    QStringList titles;
+    for (const QAction *menu : window->menuBar()->actions())
+        titles << menu->iconText();
+    return titles;
 }
 
 void verifyCentredOnScreen(const QWidget *window)

@@ -10,6 +10,7 @@
 #include "windows/form3.h"
 
 #include <QList>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -128,6 +129,9 @@ void settle();
 
 // The text on the system clipboard.
 [[nodiscard]] QString clipboardText();
+
+// The titles of `window`'s menu bar as shown, without the marks of their access keys.
+[[nodiscard]] QStringList menuTitles(const QMainWindow *window);
 
 // Verifies that the frame of `window` stands centred on its screen's available area, to the pixel
 // that halving an odd size leaves over.
