@@ -21,7 +21,8 @@ constexpr ControlEntry controls[] = {
     {"picIcon", ControlKind::Picture, nullptr, 360, 240, 480, 480},
     {"lblTitle", ControlKind::Label, nullptr, 1200, 240, 3675, 240,
      "Ворнел, версия " VORNEL_VERSION_SHORT "."},
-    {"Label2", ControlKind::Label, nullptr, 1200, 480, 3675, 240, "Декабрь 2004 г."},
+    // the month and year of the release, from the time of its sources
+    {"Label2", ControlKind::Label, nullptr, 1200, 480, 3675, 240, VORNEL_RELEASE_MONTH},
     {"lblDescription", ControlKind::Label, nullptr, 1080, 720, 3885, 450,
      "Разработчики программы Ворнел"},
     {"Label1", ControlKind::Label, nullptr, 1680, 1200, 2415, 255, "См. файл README"},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The help window and the about box on their own: their fixed contents, frames and closing.
+#include "core/table.h"
 #include "expectedtexts.h"
+#include "shell/form1.h"
 #include "shell/formtext.h"
 #include "shell/frmabout.h"
 #include "windowtestkit.h"
@@ -10,6 +12,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -65,9 +68,10 @@ private Q_SLOTS:
                  "                    на устойчивость.",
                  "        1.2. Цель: облегчить рутинную работу, связанную с многократным "
                  "интерполи-",
-                 "                    рованием значений. Основанием программы являются таблицы 72, "
-                 "74 и",
-                 "                    75 СНиПа II-23-81* \"Стальные конструкции\".",
+                 "                    рованием значений: таблицы 72, 74 и 75 СНиПа II-23-81*, "
+                 "таблица Д.1",
+                 "                    СП 16.13330.2011 и проверка устойчивости центрально-сжатого "
+                 "стержня.",
                  "",
                  "  2. Порядок работы.",
                  "",
@@ -238,6 +242,63 @@ private Q_SLOTS:
         QVERIFY(report->y() >= thirty->y() + 30 * thirty->fontMetrics().height());
     }
 
+    // Item 1.2 says what the program is based on: it names every calculator the main window
+    // opens, each table with its code.
+    void helpItem12NamesEveryCalculator()
+    {
+        // The item's lines, until the next item or an empty line, with words broken at a line's
+        // end joined again.
+        const QRegularExpression itemNumber(QStringLiteral("^\\d+\\.(\\d+\\.)? "));
+        QStringList item;
+        for (const QString &line : FormText::helpText().split(u'\n')) {
+            const QString text = line.trimmed();
+            if (!item.isEmpty() && (text.isEmpty() || itemNumber.match(text).hasMatch()))
+                break;
+            if (text.startsWith(QStringLiteral("1.2.")) || !item.isEmpty())
+                item << text;
+        }
+        QString said = item.join(u' ');
+        said.replace(QStringLiteral("- "), QString());
+        QVERIFY2(!said.isEmpty(), "no item 1.2");
+
+        vornel::Form1 form1;
+        const QList<QPushButton *> buttons =
+            form1.findChild<QWidget *>(QStringLiteral("Frame1"))->findChildren<QPushButton *>();
+        QVERIFY(buttons.size() >= 5);
+        for (const QPushButton *button : buttons) {
+            const QString caption = button->text();
+            const QString tablePrefix = QStringLiteral("Таблица ");
+            if (!caption.startsWith(tablePrefix)) {
+                QVERIFY2(said.contains(caption, Qt::CaseInsensitive), qPrintable(caption));
+                continue;
+            }
+            const QString number = caption.mid(tablePrefix.size());
+            const std::optional<vornel::Table> table = vornel::tableOfNumber(number.toStdString());
+            QVERIFY2(table, qPrintable(caption));
+            // The code's designation, which the item may decline: «СНиПа II-23-81*».
+            const std::string_view code = vornel::describe(*table).source;
+            const QString source = QString::fromUtf8(code.data(), qsizetype(code.size()));
+            const QString designation = source.section(u' ', 1);
+            const QRegularExpression named(
+                QStringLiteral("(?<![\\w.])") + QRegularExpression::escape(number) +
+                QStringLiteral("(?![\\w.]).*") + QRegularExpression::escape(designation));
+            QVERIFY2(named.match(said).hasMatch(),
+                     qPrintable(caption + QStringLiteral(" of ") + source + QStringLiteral(": ") +
+                                said));
+        }
+    }
+
+    // Esc closes the help, which takes no focus, as it closes the about box.
+    void helpClosesByEsc()
+    {
+        QPointer<FormText> help = new FormText;
+        help->show();
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!help);
+    }
+
     void aboutContents()
     {
         frmAbout about;
@@ -246,8 +307,21 @@ private Q_SLOTS:
         QVERIFY(!about.isModal());
         QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
                  vornel::test::texts::aboutVersionLine);
-        QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-                 QStringLiteral("Декабрь 2004 г."));
+        // The month and year of the release, the month's name as Russian writes it standing
+        // alone: never the year of the first version, 2004, nor before the release of 1.2.0.
+        const QString released = about.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        const QRegularExpressionMatch date =
+            QRegularExpression(QStringLiteral("^(\\w+) (\\d{4}) г\\.$"),
+                               QRegularExpression::UseUnicodePropertiesOption)
+                .match(released);
+        QVERIFY2(date.hasMatch(), qPrintable(released));
+        QStringList months;
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        for (int month = 1; month <= 12; ++month)
+            months << russian.standaloneMonthName(month).toLower();
+        QVERIFY2(months.contains(date.captured(1).toLower()) && date.captured(1).front().isUpper(),
+                 qPrintable(released));
+        QVERIFY2(date.captured(2).toInt() >= 2026, qPrintable(released));
         const auto *ok = about.findChild<QPushButton *>(QStringLiteral("cmdOK"));
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->isDefault());
