@@ -7,8 +7,10 @@ than write it again. A build configured with another version (-DVORNEL_VERSION=.
 walks with that version in the environment variable VORNEL_VERSION, which ctest sets.
 """
 
+import datetime
 import os
 import re
+import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -27,3 +29,20 @@ def full():
 def short():
     """The major and minor version, "1.0", as the windows' captions name it."""
     return full().rsplit(".", 1)[0]
+
+
+MONTHS = ("Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь",
+          "Октябрь", "Ноябрь", "Декабрь")
+
+
+def release_month():
+    """The month and year the about box names, "Январь 2027 г.": VORNEL_RELEASE_MONTH where ctest
+    sets it from CMake (cmake/VornelReleaseDate.cmake), else by the same rule, from
+    SOURCE_DATE_EPOCH or the last commit's time, in UTC."""
+    if os.environ.get("VORNEL_RELEASE_MONTH"):
+        return os.environ["VORNEL_RELEASE_MONTH"]
+    seconds = os.environ.get("SOURCE_DATE_EPOCH") or subprocess.run(
+        ["git", "-C", ROOT, "log", "-1", "--format=%ct"], capture_output=True,
+        check=True).stdout.decode().strip()
+    when = datetime.datetime.fromtimestamp(int(seconds), datetime.timezone.utc)
+    return f"{MONTHS[when.month - 1]} {when.year} г."

@@ -134,7 +134,7 @@ FORM6 = Expected("frame", CALCULATOR_MENUS + [
 ], inputs=ECCENTRIC_NUMBERS[:2], result="k", descriptions=RUN_DESCRIBED)
 FORMTEXT = Expected("dialog", [], label_lines=30)
 FRMABOUT = Expected("dialog", [("push button", "OK")],
-                    labels=(f"Ворнел, версия {version.short()}.", "Декабрь 2004 г."))
+                    labels=(f"Ворнел, версия {version.short()}.", version.release_month()))
 # The warning and the note; their texts are compared by the walk (box_text).
 MESSAGE_BOX = Expected("alert", [("push button", "OK")])
 
