@@ -68,10 +68,10 @@ private Q_SLOTS:
                  "                    на устойчивость.",
                  "        1.2. Цель: облегчить рутинную работу, связанную с многократным "
                  "интерполи-",
-                 "                    рованием значений: таблицы 72, 74 и 75 СНиПа II-23-81*, "
-                 "таблица Д.1",
-                 "                    СП 16.13330.2011 и проверка устойчивости центрально-сжатого "
-                 "стержня.",
+                 "                    рованием значений: таблицы 72, 74, 75 СНиПа II-23-81* и "
+                 "Д.1 СП 16.13330.2011;",
+                 "                    проверка устойчивости стержня: центральное и внецентренное "
+                 "сжатие.",
                  "",
                  "  2. Порядок работы.",
                  "",
@@ -273,7 +273,11 @@ private Q_SLOTS:
                 continue;
             }
             const QString number = caption.mid(tablePrefix.size());
-            const std::optional<vornel::Table> table = vornel::tableOfNumber(number.toStdString());
+            std::optional<vornel::Table> table;
+            for (const vornel::Table each : vornel::allTables) {
+                if (number.toStdString() == vornel::tableNumber(each))
+                    table = each;
+            }
             QVERIFY2(table, qPrintable(caption));
             // The code's designation, which the item may decline: «СНиПа II-23-81*».
             const std::string_view code = vornel::describe(*table).source;
