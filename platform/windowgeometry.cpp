@@ -19,7 +19,7 @@ void centreWindow(QWidget *window, const QWidget *owner)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    const QPoint centre = owner ? owner->frameGeometry().center() : available.center();
+    const QRect reference = owner ? owner->frameGeometry() : available;
 
     // The window's frame is centred. Created, the window knows its frame where the system decides
     // it (Windows); where the window manager adds it only on mapping (X11), the frame is the
@@ -27,7 +27,11 @@ void centreWindow(QWidget *window, const QWidget *owner)
     if (!window->testAttribute(Qt::WA_WState_Created))
         static_cast<void>(window->winId());
     const QSize size = window->frameGeometry().size();
-    QPoint topLeft = centre - QPoint(size.width() / 2, size.height() / 2);
+    // One halving of the difference of the sizes: QRect::center() and a halved size each round
+    // down, and together they put a window up to 1 px above and left of the centre, 2 px for a
+    // window centred over one that was centred itself.
+    QPoint topLeft = reference.topLeft() +
+        QPoint((reference.width() - size.width()) / 2, (reference.height() - size.height()) / 2);
     if (available.isValid()) {
         topLeft.setX(std::clamp(topLeft.x(), available.left(),
                                 std::max(available.left(), available.right() - size.width())));
