@@ -5,7 +5,9 @@
 // standard error; vornel --help names --check.
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +45,16 @@ Run run(const QStringList &arguments, const QString &folder)
             QString::fromUtf8(process.readAllStandardError()).trimmed()};
 }
 
+// Whether the program runs with a decimal comma, as the lists above are written. On Linux it
+// takes the LC_ALL that run() gives it; Windows takes the regional settings of the session, which
+// the test's own locale shows, so that under an English Wine the program rightly notes that the
+// list's numbers were read with the other separator.
+bool runsInACommaLocale()
+{
+    if (QSysInfo::productType() != QStringLiteral("windows"))
+        return true;
+    return QLocale::system().decimalPoint() == QStringLiteral(",");
+}
 } // namespace
 
 class CommandLineTest : public QObject
@@ -83,7 +95,11 @@ private Q_SLOTS:
                              folder.path());
         QCOMPARE(done.status, status);
         QCOMPARE(done.out, out);
-        if (err.isEmpty())
+        if (err.isEmpty() && !runsInACommaLocale())
+            QCOMPARE(done.err,
+                     QStringLiteral("vornel: Числа записаны с десятичным разделителем "
+                                    "«,»: так они и прочитаны"));
+        else if (err.isEmpty())
             QCOMPARE(done.err, QString());
         else
             QVERIFY2(done.err.contains(err), qPrintable(done.err));
